@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/os/ErrorCodes.h"
+
 namespace os {
 
 // An open key, or one of the predefined roots. Windows handles are carried as plain values here.
@@ -24,28 +26,21 @@ constexpr uint32_t kKeyRead = 0x20019u;
 constexpr uint32_t kKeyWrite = 0x20006u;
 constexpr uint32_t kKeyAllAccess = 0xF003Fu;
 
-// Error codes.
-constexpr long kErrorSuccess = 0;
-constexpr long kErrorFileNotFound = 2;
-constexpr long kErrorAccessDenied = 5;
-constexpr long kErrorInvalidHandle = 6;
-constexpr long kErrorMoreData = 234;
-
 // Opens an existing subkey of `key` (subKey may be empty: the key itself).
-long RegOpenKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result);
+uint32_t RegOpenKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result);
 // Opens the subkey, creating it and every missing parent.
-long RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result);
+uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result);
 // With `data` null, gives the value's type and size only. With a buffer too small, gives the size
 // needed and kErrorMoreData. Either of `type` and `data` may be null.
-long RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
+uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
                       uint32_t* size);
-long RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
+uint32_t RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
                     uint32_t size);
-long RegDeleteValueA(RegKey key, const char* valueName);
+uint32_t RegDeleteValueA(RegKey key, const char* valueName);
 // Deletes a subkey that has no subkeys of its own, with all its values.
-long RegDeleteKeyA(RegKey key, const char* subKey);
+uint32_t RegDeleteKeyA(RegKey key, const char* subKey);
 // The numbers of subkeys and of values of an open key.
-long RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values);
-long RegCloseKey(RegKey key);
+uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values);
+uint32_t RegCloseKey(RegKey key);
 
 }  // namespace os

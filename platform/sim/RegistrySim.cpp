@@ -91,7 +91,7 @@ KeyNode* NodeOf(RegistryState& s, os::RegKey key) {
   return Walk(s.localMachine, path, false);
 }
 
-long OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKey& result) {
+uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKey& result) {
   RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<std::string> path;
@@ -180,15 +180,15 @@ namespace os {
 
 using sim::State;
 
-long RegOpenKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
+uint32_t RegOpenKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
   return sim::OpenOrCreate(key, subKey, false, result);
 }
 
-long RegCreateKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
+uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
   return sim::OpenOrCreate(key, subKey, true, result);
 }
 
-long RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
+uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
                       uint32_t* size) {
   sim::RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -207,7 +207,7 @@ long RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t
   return kErrorSuccess;
 }
 
-long RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
+uint32_t RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
                     uint32_t size) {
   sim::RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
@@ -224,7 +224,7 @@ long RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint
   return kErrorSuccess;
 }
 
-long RegDeleteValueA(RegKey key, const char* valueName) {
+uint32_t RegDeleteValueA(RegKey key, const char* valueName) {
   sim::RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
@@ -238,7 +238,7 @@ long RegDeleteValueA(RegKey key, const char* valueName) {
   return kErrorFileNotFound;
 }
 
-long RegDeleteKeyA(RegKey key, const char* subKey) {
+uint32_t RegDeleteKeyA(RegKey key, const char* subKey) {
   sim::RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<std::string> path;
@@ -257,7 +257,7 @@ long RegDeleteKeyA(RegKey key, const char* subKey) {
   return kErrorSuccess;
 }
 
-long RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
+uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
   sim::RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
@@ -267,7 +267,7 @@ long RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
   return kErrorSuccess;
 }
 
-long RegCloseKey(RegKey key) {
+uint32_t RegCloseKey(RegKey key) {
   if (key == kHkeyLocalMachine) return kErrorSuccess;
   std::lock_guard<std::mutex> lock(State().mutex);
   return State().handles.erase(key) ? kErrorSuccess : kErrorInvalidHandle;

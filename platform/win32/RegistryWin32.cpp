@@ -11,14 +11,14 @@ RegKey FromHkey(HKEY key) { return reinterpret_cast<RegKey>(key); }
 
 }  // namespace
 
-long RegOpenKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
+uint32_t RegOpenKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
   HKEY opened = nullptr;
   const LONG rc = ::RegOpenKeyExA(ToHkey(key), subKey, 0, access, &opened);
   if (rc == ERROR_SUCCESS) result = FromHkey(opened);
   return rc;
 }
 
-long RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
+uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
   HKEY created = nullptr;
   const LONG rc = ::RegCreateKeyExA(ToHkey(key), subKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                                     access, nullptr, &created, nullptr);
@@ -26,7 +26,7 @@ long RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& re
   return rc;
 }
 
-long RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
+uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
                       uint32_t* size) {
   DWORD valueType = 0;
   DWORD valueSize = size ? *size : 0;
@@ -37,18 +37,18 @@ long RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t
   return rc;
 }
 
-long RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
+uint32_t RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
                     uint32_t size) {
   return ::RegSetValueExA(ToHkey(key), valueName, 0, type, data, size);
 }
 
-long RegDeleteValueA(RegKey key, const char* valueName) {
+uint32_t RegDeleteValueA(RegKey key, const char* valueName) {
   return ::RegDeleteValueA(ToHkey(key), valueName);
 }
 
-long RegDeleteKeyA(RegKey key, const char* subKey) { return ::RegDeleteKeyA(ToHkey(key), subKey); }
+uint32_t RegDeleteKeyA(RegKey key, const char* subKey) { return ::RegDeleteKeyA(ToHkey(key), subKey); }
 
-long RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
+uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
   DWORD keys = 0;
   DWORD count = 0;
   const LONG rc = ::RegQueryInfoKeyA(ToHkey(key), nullptr, nullptr, nullptr, &keys, nullptr,
@@ -58,6 +58,6 @@ long RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
   return rc;
 }
 
-long RegCloseKey(RegKey key) { return ::RegCloseKey(ToHkey(key)); }
+uint32_t RegCloseKey(RegKey key) { return ::RegCloseKey(ToHkey(key)); }
 
 }  // namespace os
