@@ -1,25 +1,29 @@
-// The virtual clock of the simulated platform. Time moves only when the program sleeps (or waits
-// with a time-out) or when a test advances it. With several simulated threads, time advances only
-// when every registered thread is waiting, and then to the earliest deadline.
+// The virtual clock and the threads of the simulated machine. Time moves only when every simulated
+// thread waits (a sleep, a wait with a time-out, a test advancing the clock), and then to the
+// earliest deadline. Simulated threads take turns: one runs at a time, until it waits.
 //
 // The thread that runs the test is the first simulated thread. Further ones are started with
-// StartThread. A simulated thread blocks only through os::Sleep, WaitUntil, WaitFor or
-// SimThread::Join; whoever changes state that a waiting thread's `ready` test reads calls Notify
-// afterwards. `ready` tests run under the clock's lock: they must not call the clock's functions.
+// StartThread (or the seam's CreateThread). A simulated thread blocks only through the seam's waits,
+// WaitUntil, WaitFor or SimThread::Join; whoever changes state that a waiting thread's `ready` test
+// reads calls Notify afterwards. `ready` tests run under the machine's lock: they must not call
+// back into the simulation.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace sim {
+namespace kernel {
+class ThreadObject;
+}
 
 // Current virtual time in milliseconds since Reset.
 uint32_t NowMs();
 
-// Moves the clock forward by `ms` (a test's own passing of time).
+// Lets `ms` pass for the calling thread, as a wait: other threads run meanwhile, each at its own
+// deadlines (a test's own passing of time; not recorded as a sleep).
 void AdvanceMs(uint32_t ms);
 
 // One os::Sleep call: when it started and how long it asked for.
@@ -50,20 +54,19 @@ class SimThread {
   SimThread(const SimThread&) = delete;
   SimThread& operator=(const SimThread&) = delete;
 
-  bool Joinable() const { return thread_.joinable(); }
+  bool Joinable() const { return thread_ != nullptr; }
   // Waits, on the virtual clock, until the thread has finished.
   void Join();
 
  private:
   friend SimThread StartThread(std::function<void()> body);
-  std::shared_ptr<bool> finished_;  // guarded by the clock's lock
-  std::thread thread_;
+  std::shared_ptr<kernel::ThreadObject> thread_;
 };
 
-// Starts `body` as a new simulated thread; it counts as running from this call on.
+// Starts `body` as a new simulated thread; it first runs when the calling thread next waits.
 SimThread StartThread(std::function<void()> body);
 
-// Back to time 0 with no sleeps recorded; only between tests, with no other simulated thread running.
+// Back to time 0 with no sleeps recorded; only with no other simulated thread running.
 void ResetClock();
 
 }  // namespace sim

@@ -3,7 +3,8 @@
 
 namespace sim {
 
-// Clock (time 0, no sleeps), files and program path, message boxes, network.
+// Replaces the simulated machine with a new one: time 0, no files, registry keys, message boxes,
+// sockets, devices or handles. Simulated threads still running are stopped first.
 void ResetAll();
 
 }  // namespace sim

@@ -8,7 +8,7 @@
 #include "platform/sim/SimNetwork.h"
 #include "printer-sim/engine/VirtualPrinter.h"
 
-class SimPrinterPeer : public sim::StreamPeer {
+class SimPrinterPeer : public sim::DevicePeer {
  public:
   SimPrinterPeer(VirtualPrinter& printer, uint32_t nowMs);
   size_t Receive(const uint8_t* data, size_t count, uint32_t nowMs) override;

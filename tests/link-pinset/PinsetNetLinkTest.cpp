@@ -51,11 +51,12 @@ TEST_F(PinsetNetLinkTest, WritesGoOutIn4096BytePiecesWithPauses) {
 }
 
 TEST_F(PinsetNetLinkTest, WriteStopsAtTheFirstFailedSend) {
-  // The printer takes 4096 bytes and 904 of the second piece, then the line is dead.
+  // The printer takes 4096 bytes and 904 of the second piece, then the line is dead: the second
+  // send still hands its whole piece to the network stack, the third fails.
   std::shared_ptr<PeerLog> log = ListenScripted({}, 5000);
   ASSERT_TRUE(link_.Open());
   const std::vector<uint8_t> data = Pattern(20000);
-  EXPECT_EQ(link_.Write(data.data(), static_cast<uint32_t>(data.size())), 5000);
+  EXPECT_EQ(link_.Write(data.data(), static_cast<uint32_t>(data.size())), 8192);
   EXPECT_EQ(log->ChunkSizes(), (std::vector<size_t>{4096, 904}));
   EXPECT_EQ(log->AllBytes(), std::vector<uint8_t>(data.begin(), data.begin() + 5000));
 }

@@ -21,7 +21,7 @@ struct PeerLog {
 };
 
 // A peer that takes up to `accept` bytes in all and answers with replies set up in advance.
-class ScriptedPeer : public sim::StreamPeer {
+class ScriptedPeer : public sim::DevicePeer {
  public:
   ScriptedPeer(std::shared_ptr<PeerLog> log, size_t accept, std::vector<sim::PeerReply> replies)
       : log_(std::move(log)), accept_(accept), replies_(std::move(replies)) {}
@@ -87,7 +87,7 @@ TEST_F(SimNetworkTest, RefusedConnectionsLeaveNoSocketOpen) {
   os::SocketHandle s = os::CreateStreamSocket();
   EXPECT_FALSE(os::ConnectSocket(s, kPrinter, kPort));  // nobody listens
   os::CloseSocket(s);
-  sim::Listen(kPrinter, kPort, [](uint32_t) { return std::unique_ptr<sim::StreamPeer>(); });
+  sim::Listen(kPrinter, kPort, [](uint32_t) { return std::unique_ptr<sim::DevicePeer>(); });
   s = os::CreateStreamSocket();
   EXPECT_FALSE(os::ConnectSocket(s, kPrinter, kPort));  // the factory refuses
   EXPECT_FALSE(os::ConnectSocket(s, kPrinter, kPort + 1));
@@ -109,10 +109,12 @@ TEST_F(SimNetworkTest, SendsReachThePeerAtTheCurrentTime) {
   EXPECT_EQ(sim::OpenSocketCount(), 0);
 }
 
-TEST_F(SimNetworkTest, PartialAcceptanceKillsTheConnection) {
+TEST_F(SimNetworkTest, ADroppedLineShowsOnTheNextSendAndReceive) {
+  // As on a real socket, the send the peer stops taking still returns once the bytes are with the
+  // network stack; the sends after it fail and receives find the line closed.
   ListenWith(3);
   os::SocketHandle s = Connected();
-  EXPECT_EQ(Send(s, "12345"), 3);
+  EXPECT_EQ(Send(s, "12345"), 5);
   EXPECT_EQ(Send(s, "6"), -1);
   EXPECT_EQ(Receive(s, 10, 1000), "");
   EXPECT_EQ(sim::NowMs(), 0u);  // a dropped line reads as closed at once
@@ -120,7 +122,8 @@ TEST_F(SimNetworkTest, PartialAcceptanceKillsTheConnection) {
 
   ListenWith(0);
   s = Connected();
-  EXPECT_EQ(Send(s, "1"), -1);
+  EXPECT_EQ(Send(s, "1"), 1);
+  EXPECT_EQ(Send(s, "2"), -1);
   os::CloseSocket(s);
 }
 

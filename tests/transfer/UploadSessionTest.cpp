@@ -131,16 +131,22 @@ TEST_F(UploadSessionTest, ADroppedLineFailsTheItemAndTheDownloadGoesOn) {
   EXPECT_EQ(sim::OpenSocketCount(), 0);
 }
 
-TEST_F(UploadSessionTest, AHeaderThatFallsShortSendsNothingMore) {
-  const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp"});
+TEST_F(UploadSessionTest, ALineDroppedInsideTheHeaderFailsEveryItem) {
+  // The header's send is with the network stack before the printer drops the line, as on a real
+  // socket; the failure shows on the first item.
+  const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp", "gradient.bmp"});
   printer_->Faults().closeAfterBytes = 2;
   UploadSession session(items, 1, TcpTarget());
   session.Start();
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"ERROR: Failed to write data!"});
-  EXPECT_FALSE(session.NextTimerMs());
+  EXPECT_TRUE(MessageTexts().empty());
+  while (std::optional<uint32_t> delay = session.NextTimerMs()) {
+    sim::AdvanceMs(*delay);
+    session.Tick();
+  }
+  EXPECT_EQ(session.Completed(), std::optional<bool>(false));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Download Failed!"});
   EXPECT_TRUE(session.ButtonsEnabled());
   EXPECT_EQ(sim::OpenSocketCount(), 0);
-  EXPECT_EQ(sim::NowMs(), 0u);
 }
 
 TEST_F(UploadSessionTest, FailedConnectionsLeaveTheDialogReady) {

@@ -1,25 +1,13 @@
 // Message boxes in the simulation: recorded with the virtual time, answered from the test's script.
 #include "platform/sim/SimMessageBoxes.h"
 
-#include <deque>
-#include <mutex>
-
 #include "platform/os/MessageBox.h"
-#include "platform/sim/SimClock.h"
+#include "platform/sim/kernel/Machine.h"
 
 namespace sim {
 namespace {
 
-struct MessageBoxState {
-  std::mutex mutex;
-  std::vector<MessageBoxRecord> shown;
-  std::deque<int> answers;
-};
-
-MessageBoxState& State() {
-  static MessageBoxState state;
-  return state;
-}
+MessageBoxState& State() { return kernel::MachineLocked().boxes; }
 
 constexpr uint32_t kButtonMask = 0xFu;
 constexpr uint32_t kMbYesNoCancel = 0x3u;
@@ -32,17 +20,17 @@ int UnscriptedAnswer(uint32_t type) {
 }  // namespace
 
 std::vector<MessageBoxRecord> MessageBoxes() {
-  std::lock_guard<std::mutex> lock(State().mutex);
+  kernel::MachineGuard guard;
   return State().shown;
 }
 
 void AnswerNextMessageBoxes(const std::vector<int>& answers) {
-  std::lock_guard<std::mutex> lock(State().mutex);
+  kernel::MachineGuard guard;
   State().answers.assign(answers.begin(), answers.end());
 }
 
 void ResetMessageBoxes() {
-  std::lock_guard<std::mutex> lock(State().mutex);
+  kernel::MachineGuard guard;
   State().shown.clear();
   State().answers.clear();
 }
@@ -52,9 +40,9 @@ void ResetMessageBoxes() {
 namespace os {
 
 int MessageBoxA(void* owner, const char* text, const char* caption, uint32_t type) {
-  uint32_t atMs = sim::NowMs();
+  sim::kernel::MachineGuard guard;
+  uint32_t atMs = static_cast<uint32_t>(guard.machine().scheduler.NowLocked());
   sim::MessageBoxState& state = sim::State();
-  std::lock_guard<std::mutex> lock(state.mutex);
   state.shown.push_back({text ? text : "", caption ? caption : "", type, owner != nullptr, atMs});
   if (state.answers.empty()) return sim::UnscriptedAnswer(type);
   int answer = state.answers.front();

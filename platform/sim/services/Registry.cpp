@@ -2,47 +2,23 @@
 #include "platform/os/Registry.h"
 
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
 
 #include "platform/common/AsciiCase.h"
 #include "platform/sim/SimRegistry.h"
+#include "platform/sim/kernel/Machine.h"
 
 namespace sim {
+
+NamedValue* KeyNode::Find(const std::string& valueName) {
+  for (NamedValue& v : values) {
+    if (common::EqualsNoCase(v.name, valueName)) return &v;
+  }
+  return nullptr;
+}
+
 namespace {
 
-struct NamedValue {
-  std::string name;
-  RegistryValue value;
-};
-
-struct KeyNode {
-  std::map<std::string, std::unique_ptr<KeyNode>> children;  // by upper-case name
-  std::vector<NamedValue> values;
-
-  NamedValue* Find(const std::string& valueName) {
-    for (NamedValue& v : values) {
-      if (common::EqualsNoCase(v.name, valueName)) return &v;
-    }
-    return nullptr;
-  }
-};
-
-struct RegistryState {
-  std::mutex mutex;
-  KeyNode localMachine;
-  std::map<os::RegKey, std::vector<std::string>> handles;  // open key -> its path from the root
-  os::RegKey nextHandle = 0x1000;
-  bool failWrites = false;
-};
-
-RegistryState& State() {
-  static RegistryState state;
-  return state;
-}
+RegistryState& State() { return kernel::MachineLocked().registry; }
 
 // "A\\b\\\\C" -> {"A", "B", "C"} (upper case, empty parts dropped).
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -92,8 +68,8 @@ KeyNode* NodeOf(RegistryState& s, os::RegKey key) {
 }
 
 uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKey& result) {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<std::string> path;
   if (!BasePath(s, key, path)) return os::kErrorInvalidHandle;
   for (const std::string& part : SplitPath(subKey ? subKey : "")) path.push_back(part);
@@ -107,8 +83,8 @@ uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKe
 }  // namespace
 
 void PutRegistryValue(const std::string& keyPath, const std::string& name, const RegistryValue& value) {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   KeyNode* node = Walk(s.localMachine, SplitPath(keyPath), true);
   if (NamedValue* existing = node->Find(name)) {
     existing->value = value;
@@ -124,8 +100,8 @@ void PutRegistryString(const std::string& keyPath, const std::string& name, cons
 }
 
 std::optional<RegistryValue> GetRegistryValue(const std::string& keyPath, const std::string& name) {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   KeyNode* node = Walk(s.localMachine, SplitPath(keyPath), false);
   NamedValue* found = node ? node->Find(name) : nullptr;
   if (!found) return std::nullopt;
@@ -141,8 +117,8 @@ std::optional<std::string> GetRegistryString(const std::string& keyPath, const s
 }
 
 std::vector<std::string> RegistryValueNames(const std::string& keyPath) {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<std::string> names;
   if (KeyNode* node = Walk(s.localMachine, SplitPath(keyPath), false)) {
     for (const NamedValue& v : node->values) names.push_back(v.name);
@@ -151,27 +127,25 @@ std::vector<std::string> RegistryValueNames(const std::string& keyPath) {
 }
 
 bool RegistryKeyExists(const std::string& keyPath) {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   return Walk(s.localMachine, SplitPath(keyPath), false) != nullptr;
 }
 
 void FailRegistryWrites(bool fail) {
-  std::lock_guard<std::mutex> lock(State().mutex);
+  kernel::MachineGuard guard;
   State().failWrites = fail;
 }
 
 int OpenRegistryKeyCount() {
-  std::lock_guard<std::mutex> lock(State().mutex);
+  kernel::MachineGuard guard;
   return static_cast<int>(State().handles.size());
 }
 
 void ResetRegistry() {
+  kernel::MachineGuard guard;
   RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
-  s.localMachine = KeyNode{};
-  s.handles.clear();
-  s.failWrites = false;
+  s = RegistryState{};
 }
 
 }  // namespace sim
@@ -190,8 +164,8 @@ uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& resul
 
 uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
                       uint32_t* size) {
+  sim::kernel::MachineGuard guard;
   sim::RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
   if (!node) return kErrorInvalidHandle;
   sim::NamedValue* found = node->Find(valueName ? valueName : "");
@@ -209,8 +183,8 @@ uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uin
 
 uint32_t RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const uint8_t* data,
                     uint32_t size) {
+  sim::kernel::MachineGuard guard;
   sim::RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
   if (!node) return kErrorInvalidHandle;
   if (s.failWrites) return kErrorAccessDenied;
@@ -225,8 +199,8 @@ uint32_t RegSetValueExA(RegKey key, const char* valueName, uint32_t type, const 
 }
 
 uint32_t RegDeleteValueA(RegKey key, const char* valueName) {
+  sim::kernel::MachineGuard guard;
   sim::RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
   if (!node) return kErrorInvalidHandle;
   for (auto it = node->values.begin(); it != node->values.end(); ++it) {
@@ -239,8 +213,8 @@ uint32_t RegDeleteValueA(RegKey key, const char* valueName) {
 }
 
 uint32_t RegDeleteKeyA(RegKey key, const char* subKey) {
+  sim::kernel::MachineGuard guard;
   sim::RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   std::vector<std::string> path;
   if (!sim::BasePath(s, key, path)) return kErrorInvalidHandle;
   std::vector<std::string> sub = sim::SplitPath(subKey ? subKey : "");
@@ -258,8 +232,8 @@ uint32_t RegDeleteKeyA(RegKey key, const char* subKey) {
 }
 
 uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
+  sim::kernel::MachineGuard guard;
   sim::RegistryState& s = State();
-  std::lock_guard<std::mutex> lock(s.mutex);
   sim::KeyNode* node = sim::NodeOf(s, key);
   if (!node) return kErrorInvalidHandle;
   subKeys = static_cast<uint32_t>(node->children.size());
@@ -269,7 +243,7 @@ uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
 
 uint32_t RegCloseKey(RegKey key) {
   if (key == kHkeyLocalMachine) return kErrorSuccess;
-  std::lock_guard<std::mutex> lock(State().mutex);
+  sim::kernel::MachineGuard guard;
   return State().handles.erase(key) ? kErrorSuccess : kErrorInvalidHandle;
 }
 

@@ -1,31 +1,15 @@
 // The simulated file store and the seam's file calls and program path over it.
 #include "platform/sim/SimFiles.h"
 
-#include <map>
-#include <mutex>
-#include <set>
-
 #include "platform/common/AsciiCase.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProgramFolder.h"
+#include "platform/sim/kernel/Machine.h"
 
 namespace sim {
 namespace {
 
-constexpr const char* kDefaultModuleFileName = "C:\\P-8\\Logoloft.exe";
-
-struct FileStore {
-  std::mutex mutex;
-  std::map<std::string, std::vector<uint8_t>> files;  // keyed by PathKey
-  std::set<std::string> readOnly;
-  std::set<std::string> failingWrites;
-  std::string moduleFileName = kDefaultModuleFileName;
-};
-
-FileStore& Store() {
-  static FileStore store;
-  return store;
-}
+FileState& Store() { return kernel::MachineLocked().files; }
 
 // Windows paths name one file whatever their case and whichever slash separates their parts.
 std::string PathKey(const std::string& path) {
@@ -36,7 +20,7 @@ std::string PathKey(const std::string& path) {
   return key;
 }
 
-bool IsFolder(const FileStore& store, const std::string& key) {
+bool IsFolder(const FileState& store, const std::string& key) {
   std::string prefix = key.empty() || key.back() == '\\' ? key : key + "\\";
   auto next = store.files.lower_bound(prefix);
   return next != store.files.end() && next->first.compare(0, prefix.size(), prefix) == 0;
@@ -45,7 +29,7 @@ bool IsFolder(const FileStore& store, const std::string& key) {
 }  // namespace
 
 void PutFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   Store().files[PathKey(path)] = bytes;
 }
 
@@ -54,7 +38,7 @@ void PutTextFile(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::vector<uint8_t>> FileBytes(const std::string& path) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   auto found = Store().files.find(PathKey(path));
   if (found == Store().files.end()) return std::nullopt;
   return found->second;
@@ -67,7 +51,7 @@ std::optional<std::string> FileText(const std::string& path) {
 }
 
 void SetReadOnly(const std::string& path, bool readOnly) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   if (readOnly) {
     Store().readOnly.insert(PathKey(path));
   } else {
@@ -76,13 +60,13 @@ void SetReadOnly(const std::string& path, bool readOnly) {
 }
 
 void RemoveFile(const std::string& path) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   Store().files.erase(PathKey(path));
   Store().readOnly.erase(PathKey(path));
 }
 
 void FailWrites(const std::string& path, bool fail) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   if (fail) {
     Store().failingWrites.insert(PathKey(path));
   } else {
@@ -91,16 +75,13 @@ void FailWrites(const std::string& path, bool fail) {
 }
 
 void SetModuleFileName(const std::string& path) {
-  std::lock_guard<std::mutex> lock(Store().mutex);
+  kernel::MachineGuard guard;
   Store().moduleFileName = path;
 }
 
 void ResetFiles() {
-  std::lock_guard<std::mutex> lock(Store().mutex);
-  Store().files.clear();
-  Store().readOnly.clear();
-  Store().failingWrites.clear();
-  Store().moduleFileName = kDefaultModuleFileName;
+  kernel::MachineGuard guard;
+  Store() = FileState{};
 }
 
 }  // namespace sim
@@ -109,8 +90,8 @@ namespace os {
 
 uint32_t GetFileAttributesA(const char* path) {
   if (path == nullptr) return kInvalidFileAttributes;
-  sim::FileStore& store = sim::Store();
-  std::lock_guard<std::mutex> lock(store.mutex);
+  sim::kernel::MachineGuard guard;
+  sim::FileState& store = sim::Store();
   std::string key = sim::PathKey(path);
   if (store.files.count(key) != 0) {
     return store.readOnly.count(key) != 0 ? kFileAttributeReadOnly : kFileAttributeNormal;
@@ -121,8 +102,8 @@ uint32_t GetFileAttributesA(const char* path) {
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
   out.clear();
   if (path == nullptr) return false;
-  sim::FileStore& store = sim::Store();
-  std::lock_guard<std::mutex> lock(store.mutex);
+  sim::kernel::MachineGuard guard;
+  sim::FileState& store = sim::Store();
   auto found = store.files.find(sim::PathKey(path));
   if (found == store.files.end()) return false;
   out = found->second;
@@ -131,8 +112,8 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
 
 bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
   if (path == nullptr) return false;
-  sim::FileStore& store = sim::Store();
-  std::lock_guard<std::mutex> lock(store.mutex);
+  sim::kernel::MachineGuard guard;
+  sim::FileState& store = sim::Store();
   std::string key = sim::PathKey(path);
   if (store.readOnly.count(key) != 0 || store.failingWrites.count(key) != 0 ||
       sim::IsFolder(store, key)) {
@@ -143,8 +124,8 @@ bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
 }
 
 std::string GetModuleFileNameA() {
-  sim::FileStore& store = sim::Store();
-  std::lock_guard<std::mutex> lock(store.mutex);
+  sim::kernel::MachineGuard guard;
+  sim::FileState& store = sim::Store();
   return store.moduleFileName;
 }
 

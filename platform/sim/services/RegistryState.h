@@ -1,0 +1,33 @@
+// The simulated registry's keys, values and open handles.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/os/Registry.h"
+#include "platform/sim/SimRegistry.h"
+
+namespace sim {
+
+struct NamedValue {
+  std::string name;
+  RegistryValue value;
+};
+
+struct KeyNode {
+  std::map<std::string, std::unique_ptr<KeyNode>> children;  // by upper-case name
+  std::vector<NamedValue> values;
+
+  NamedValue* Find(const std::string& valueName);
+};
+
+struct RegistryState {
+  KeyNode localMachine;
+  std::map<os::RegKey, std::vector<std::string>> handles;  // open key -> its path from the root
+  os::RegKey nextHandle = 0x1000;
+  bool failWrites = false;
+};
+
+}  // namespace sim
