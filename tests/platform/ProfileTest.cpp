@@ -45,7 +45,7 @@ const ReadCase kReadCases[] = {
     {"first of two equal keys", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
     {"only the first section of a name is read", "[s]\r\na=1\r\n[S]\r\nk=old\r\n", "s", "k",
      "DEF"},
-    {"nor after another section", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=7\r\n", "A", "K", "DEF"},
+    {"nor one after other sections", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=7\r\n", "A", "K", "DEF"},
     {"missing key", "[A]\r\nOther=1\r\n", "A", "K", "DEF"},
     {"missing section", "[A]\r\nK=1\r\n", "B", "K", "DEF"},
     {"key only in another section", "[A]\r\n[B]\r\nK=1\r\n", "A", "K", "DEF"},
@@ -87,9 +87,10 @@ TEST_F(ProfileTest, IntegersAreTheLeadingDecimalDigitsOrTheDefaultWhenEmpty) {
     const char* value;
     int expected;
   } cases[] = {
-      {"12", 12},  {"005", 5}, {"-7", -7},     {"  42abc", 42}, {"576,010", 576},
-      {"abc", 0},  {"-", 0},   {"+3", 3},      {"+", 0},        {"0x10", 0},
-      {"", -3},    {"\"\"", -3},  // an empty value gives the default
+      {"12", 12}, {"005", 5}, {"-7", -7}, {"  42abc", 42}, {"576,010", 576},
+      {"abc", 0}, {"-", 0},   {"+3", 3},  {"+", 0},
+      {"0x10", 0},               // ours: how Windows reads "0x" is not known for sure
+      {"", -3},   {"\"\"", -3},  // an empty value gives the default
   };
   for (const auto& c : cases) {
     sim::PutTextFile(kIni, std::string("[A]\r\nK=") + c.value + "\r\n");
@@ -139,6 +140,7 @@ const WriteCase kWriteCases[] = {
     {"comment closing a section stays in it", std::string("[A]\r\nK=1\r\n;note\r\n\r\n[B]\r\n"), "A",
      "N", "2", "[A]\r\nK=1\r\n;note\r\nN=2\r\n\r\n[B]\r\n"},
     {"LF file gets LF lines", std::string("[A]\nK=1\n"), "A", "N", "2", "[A]\nK=1\nN=2\n"},
+    // Our own layout: how Windows lays out this case is not known for sure.
     {"last line without line end", std::string("[A]\r\nK=1"), "A", "N", "2", "[A]\r\nK=1\r\nN=2"},
     {"new section after a last line without line end", std::string("[A]\r\nK=1"), "B", "N", "2",
      "[A]\r\nK=1\r\n[B]\r\nN=2\r\n"},
