@@ -18,10 +18,12 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-// One line of the file: its content and where its line end (if any) stops.
+// One line of the file: its content and where its line end (if any) stops. LF, CR LF and a bare CR
+// each end a line, when reading and when writing alike, so that what a write leaves on one line
+// reads back as one line.
 struct Line {
   size_t begin;
-  size_t contentEnd;  // before "\r\n" or "\n"
+  size_t contentEnd;  // before the line end
   size_t end;         // after the line end
 };
 
@@ -29,10 +31,15 @@ std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   size_t begin = 0;
   while (begin < text.size()) {
-    size_t newline = text.find('\n', begin);
-    size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-    size_t contentEnd = newline == std::string_view::npos ? text.size() : newline;
-    if (contentEnd > begin && text[contentEnd - 1] == '\r') --contentEnd;
+    size_t contentEnd = text.find_first_of("\r\n", begin);
+    size_t end = contentEnd;
+    if (contentEnd == std::string_view::npos) {
+      contentEnd = end = text.size();
+    } else {
+      bool crLf = text[contentEnd] == '\r' && contentEnd + 1 < text.size() &&
+                  text[contentEnd + 1] == '\n';
+      end = contentEnd + (crLf ? 2 : 1);
+    }
     lines.push_back({begin, contentEnd, end});
     begin = end;
   }
@@ -72,10 +79,14 @@ std::string_view Unquote(std::string_view value) {
   return value;
 }
 
+// The line end new lines get: LF in a file whose first line ends in a bare LF, CR LF otherwise.
 std::string_view LineEndOf(std::string_view text) {
-  size_t newline = text.find('\n');
-  if (newline != std::string_view::npos && (newline == 0 || text[newline - 1] != '\r')) return "\n";
-  return "\r\n";
+  size_t first = text.find_first_of("\r\n");
+  return first != std::string_view::npos && text[first] == '\n' ? "\n" : "\r\n";
+}
+
+bool EndsWithLineEnd(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
 }
 
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
@@ -88,25 +99,25 @@ bool IsStorableName(std::string_view name, std::string_view forbidden) {
          name.front() != '[';
 }
 
-// Where a key was found, or where its section ends.
+// Where a key was found, or where its section ends. Only the first section of the name counts: the
+// keys under a later header of the same name are neither read nor written.
 struct KeyPlace {
   const Line* keyLine = nullptr;
   size_t valueBegin = 0;
-  const Line* sectionLast = nullptr;  // last non-blank line of the first matching section
+  const Line* sectionLast = nullptr;  // last non-blank line of the section
 };
 
 KeyPlace Locate(std::string_view text, const std::vector<Line>& lines, std::string_view section,
                 std::string_view key) {
   KeyPlace place;
   bool inSection = false;
-  bool inFirstSection = false;
   for (const Line& line : lines) {
     std::string_view content = text.substr(line.begin, line.contentEnd - line.begin);
     LineMeaning meaning = Classify(content);
     if (meaning.kind == LineMeaning::kSection) {
+      if (inSection) break;
       inSection = EqualsNoCase(meaning.name, section);
-      inFirstSection = inSection && place.sectionLast == nullptr;
-      if (inFirstSection) place.sectionLast = &line;
+      if (inSection) place.sectionLast = &line;
       continue;
     }
     if (!inSection) continue;
@@ -115,7 +126,7 @@ KeyPlace Locate(std::string_view text, const std::vector<Line>& lines, std::stri
       place.valueBegin = meaning.valueBegin;
       return place;
     }
-    if (inFirstSection && !Trim(content).empty()) place.sectionLast = &line;
+    if (!Trim(content).empty()) place.sectionLast = &line;
   }
   return place;
 }
@@ -145,18 +156,28 @@ bool SetProfileValue(std::string& text, std::string_view section, std::string_vi
   } else if (place.sectionLast != nullptr) {
     const Line& last = *place.sectionLast;
     bool hasLineEnd = last.end > last.contentEnd;
+    // After a last line without a line end the new key, too, is left without one. How Windows lays
+    // out this case is not known for sure; this layout keeps the file's own ending.
     text.insert(last.end, hasLineEnd ? keyLine + eol : eol + keyLine);
   } else {
-    bool needsBreak = !text.empty() && text.back() != '\n';
+    bool needsBreak = !text.empty() && !EndsWithLineEnd(text);
     text += (needsBreak ? eol : "") + "[" + std::string(section) + "]" + eol + keyLine + eol;
   }
   return true;
 }
 
-int ParseProfileInt(std::string_view value) {
+std::string_view TrimDefaultValue(std::string_view defaultValue) {
+  size_t last = defaultValue.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : defaultValue.substr(0, last + 1);
+}
+
+int ParseProfileInt(std::string_view value, int defaultValue) {
+  if (value.empty()) return defaultValue;
   size_t pos = 0;
-  bool negative = pos < value.size() && value[pos] == '-';
-  if (negative) ++pos;
+  bool negative = value[pos] == '-';
+  if (negative || value[pos] == '+') ++pos;
+  // Only decimal digits: whether Windows reads a "0x" prefix as hexadecimal is not known for sure,
+  // so "0x10" stays 0 here.
   uint32_t magnitude = 0;  // unsigned so that an overlong number wraps instead of overflowing
   for (; pos < value.size() && value[pos] >= '0' && value[pos] <= '9'; ++pos) {
     magnitude = magnitude * 10u + static_cast<uint32_t>(value[pos] - '0');

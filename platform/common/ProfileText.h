@@ -8,6 +8,9 @@
 
 namespace common {
 
+// Lines end in LF, CR LF or a bare CR. Only the first section of a name (compared without regard
+// to case) is read and written; a later header of the same name hides the keys under it.
+
 // The value of `key` in `section` (names compared without regard to case), with the blanks around
 // it and one pair of enclosing quotes removed; nothing when the section or key is missing.
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
@@ -19,7 +22,11 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 bool SetProfileValue(std::string& text, std::string_view section, std::string_view key,
                      std::string_view value);
 
-// The leading decimal digits of `value`, after an optional minus sign; 0 when there are none.
-int ParseProfileInt(std::string_view value);
+// The default string as the reader hands it out: without its trailing spaces.
+std::string_view TrimDefaultValue(std::string_view defaultValue);
+
+// The leading decimal digits of `value`, after an optional sign; 0 when there are none, and
+// `defaultValue` when the value is empty.
+int ParseProfileInt(std::string_view value, int defaultValue);
 
 }  // namespace common

@@ -58,6 +58,10 @@ TEST_F(CatalogueTest, SerialDefaultsAndStartingTimeouts) {
                             t.ReadTotalTimeoutConstant, t.WriteTotalTimeoutMultiplier,
                             t.WriteTotalTimeoutConstant),
             std::make_tuple(0u, 0u, 0u, 5u, 3000u));
+
+  PutInf({"[COMMUNICATION]", "PORTNAME=COM2", "BAUDRATE=", "DATABITS="});  // empty reads as missing
+  EXPECT_EQ(SerialFields(LoadLogoloftPortSettings(kInfPath)),
+            std::make_tuple(0, std::string("COM2"), 19200, 8, 0, 0, 0, 0, 8192));
 }
 
 TEST_F(CatalogueTest, MissingPortNameFallsBackToCom1) {

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/os/Profile.h"
 #include "platform/sim/SimFiles.h"
@@ -26,6 +27,7 @@ struct ReadCase {
   const char* section;
   const char* key;
   const char* expected;
+  const char* defaultValue = "DEF";
 };
 
 const ReadCase kReadCases[] = {
@@ -38,19 +40,24 @@ const ReadCase kReadCases[] = {
     {"empty value", "[A]\r\nK=\r\n", "A", "K", ""},
     {"lines ending in LF only", "[A]\nK=lf\n", "A", "K", "lf"},
     {"last line without line end", "[A]\r\nK=end", "A", "K", "end"},
+    {"bare CR ends a line", "[s]\rk=1\r\n", "s", "k", "1"},
+    {"last line ends in a bare CR", "[COMMON]\r\nModelName=P-8\r", "COMMON", "ModelName", "P-8"},
     {"first of two equal keys", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
-    {"key in a later section of the same name", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=7\r\n", "A", "K", "7"},
+    {"only the first section of a name is read", "[s]\r\na=1\r\n[S]\r\nk=old\r\n", "s", "k",
+     "DEF"},
+    {"nor one after other sections", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=7\r\n", "A", "K", "DEF"},
     {"missing key", "[A]\r\nOther=1\r\n", "A", "K", "DEF"},
     {"missing section", "[A]\r\nK=1\r\n", "B", "K", "DEF"},
     {"key only in another section", "[A]\r\n[B]\r\nK=1\r\n", "A", "K", "DEF"},
     {"commented-out key", "[A]\r\n;K=1\r\n", "A", "K", "DEF"},
     {"key before any section", "K=1\r\n[A]\r\n", "A", "K", "DEF"},
+    {"default loses its trailing spaces", "[A]\r\n", "A", "K", " def", " def  "},
 };
 
 TEST_F(ProfileTest, ReadsValuesByTheWindowsRules) {
   for (const ReadCase& c : kReadCases) {
     sim::PutTextFile(kIni, c.text);
-    EXPECT_EQ(Read(c.section, c.key), c.expected) << c.name;
+    EXPECT_EQ(Read(c.section, c.key, c.defaultValue), c.expected) << c.name;
   }
 }
 
@@ -75,13 +82,15 @@ TEST_F(ProfileTest, ValuesAreCutToTheCallersBuffer) {
   EXPECT_STREQ(buffer, "");
 }
 
-TEST_F(ProfileTest, IntegersAreTheLeadingDecimalDigits) {
+TEST_F(ProfileTest, IntegersAreTheLeadingDecimalDigitsOrTheDefaultWhenEmpty) {
   const struct {
     const char* value;
     int expected;
   } cases[] = {
       {"12", 12}, {"005", 5}, {"-7", -7}, {"  42abc", 42}, {"576,010", 576},
-      {"abc", 0}, {"", 0},    {"-", 0},   {"+5", 0},       {"0x10", 0},
+      {"abc", 0}, {"-", 0},   {"+3", 3},  {"+", 0},
+      {"0x10", 0},               // ours: how Windows reads "0x" is not known for sure
+      {"", -3},   {"\"\"", -3},  // an empty value gives the default
   };
   for (const auto& c : cases) {
     sim::PutTextFile(kIni, std::string("[A]\r\nK=") + c.value + "\r\n");
@@ -91,6 +100,12 @@ TEST_F(ProfileTest, IntegersAreTheLeadingDecimalDigits) {
   EXPECT_EQ(static_cast<int>(os::GetPrivateProfileIntA("A", "Missing", -3, kIni)), -3);
 }
 
+struct KeptKey {
+  const char* section;
+  const char* key;
+  const char* value;
+};
+
 struct WriteCase {
   const char* name;
   std::optional<std::string> before;  // nothing: the file does not exist yet
@@ -98,6 +113,7 @@ struct WriteCase {
   const char* key;
   const char* value;
   std::string after;
+  std::vector<KeptKey> kept = {};  // other keys, which must read as before
 };
 
 const std::string kCatalogue =
@@ -124,10 +140,20 @@ const WriteCase kWriteCases[] = {
     {"comment closing a section stays in it", std::string("[A]\r\nK=1\r\n;note\r\n\r\n[B]\r\n"), "A",
      "N", "2", "[A]\r\nK=1\r\n;note\r\nN=2\r\n\r\n[B]\r\n"},
     {"LF file gets LF lines", std::string("[A]\nK=1\n"), "A", "N", "2", "[A]\nK=1\nN=2\n"},
+    // Our own layout: how Windows lays out this case is not known for sure.
     {"last line without line end", std::string("[A]\r\nK=1"), "A", "N", "2", "[A]\r\nK=1\r\nN=2"},
     {"new section after a last line without line end", std::string("[A]\r\nK=1"), "B", "N", "2",
      "[A]\r\nK=1\r\n[B]\r\nN=2\r\n"},
     {"new file gets CRLF", std::nullopt, "COMMON", "IMAGE", "3", "[COMMON]\r\nIMAGE=3\r\n"},
+    {"key after a last line ending in a bare CR", std::string("[COMMON]\r\nModelName=P-8\r"),
+     "COMMON", "ModelType", "1", "[COMMON]\r\nModelName=P-8\rModelType=1\r\n",
+     {{"COMMON", "ModelName", "P-8"}}},
+    {"section after a last line ending in a bare CR", std::string("[COMMON]\r\nModelName=P-8\r"),
+     "COMMUNICATION", "PORT", "9100", "[COMMON]\r\nModelName=P-8\r[COMMUNICATION]\r\nPORT=9100\r\n",
+     {{"COMMON", "ModelName", "P-8"}}},
+    {"key goes to the first section of its name",
+     std::string("[s]\r\na=1\r\n[S]\r\nk=old\r\n"), "s", "k", "new",
+     "[s]\r\na=1\r\nk=new\r\n[S]\r\nk=old\r\n", {{"s", "a", "1"}}},
 };
 
 TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
@@ -137,6 +163,7 @@ TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
     ASSERT_TRUE(os::WritePrivateProfileStringA(c.section, c.key, c.value, kIni)) << c.name;
     EXPECT_EQ(sim::FileText(kIni).value_or("<missing>"), c.after) << c.name;
     EXPECT_EQ(Read(c.section, c.key), c.value) << c.name;
+    for (const KeptKey& k : c.kept) EXPECT_EQ(Read(k.section, k.key), k.value) << c.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/common/ProfileText.h"
@@ -37,13 +38,15 @@ uint32_t CopyToBuffer(const std::string& value, char* out, uint32_t size) {
 uint32_t GetPrivateProfileStringA(const char* section, const char* key, const char* defaultValue,
                                   char* out, uint32_t size, const char* fileName) {
   std::optional<std::string> value = ReadValue(section, key, fileName);
-  return CopyToBuffer(value ? *value : std::string(defaultValue ? defaultValue : ""), out, size);
+  if (value) return CopyToBuffer(*value, out, size);
+  std::string_view fallback = defaultValue ? defaultValue : "";
+  return CopyToBuffer(std::string(common::TrimDefaultValue(fallback)), out, size);
 }
 
 uint32_t GetPrivateProfileIntA(const char* section, const char* key, int defaultValue,
                                const char* fileName) {
   std::optional<std::string> value = ReadValue(section, key, fileName);
-  return static_cast<uint32_t>(value ? common::ParseProfileInt(*value) : defaultValue);
+  return static_cast<uint32_t>(value ? common::ParseProfileInt(*value, defaultValue) : defaultValue);
 }
 
 // Also refuses names or a value that would not read back from one line of the file.
