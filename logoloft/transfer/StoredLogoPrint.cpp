@@ -52,11 +52,9 @@ bool PrintStoredLogos(const PrinterTarget& target, const LogoPrintChoice& choice
   const std::optional<std::vector<int>> numbers = ChosenNumbers(choice);
   if (!numbers) return false;
   for (int n : *numbers) {
-    // FS p takes the number as one byte; 0 (and so 256) names no image and is not sent.
-    const EncodedBytes command = EncodePrintNvBitImage(n % 256, choice.quality);
-    if (!command) continue;
+    // FS p takes the number as one byte, so 256 is sent as 0 like the text "0".
     if (choice.header) Send(connection, LogoHeaderBlock(n));
-    Send(connection, *command);
+    Send(connection, *EncodePrintNvBitImage(n % 256, choice.quality));
   }
   return true;
 }
