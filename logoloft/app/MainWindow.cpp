@@ -119,7 +119,7 @@ void MainWindow::LoadSettings() {
 void MainWindow::ShowConfiguration() {
   DisplayedSettings shown{modelName_, modelType_, port_, usbDisplayName_};
   for (const DisplayField& field : ConfigurationDisplay(shown)) {
-    Host().SetText(field.id, field.text);
+    if (field.text) Host().SetText(field.id, *field.text);
     Host().Enable(field.id, field.enabled);
   }
 }
