@@ -90,6 +90,9 @@ class DialogHost {
   virtual void SetTimer(int timerId, uint32_t periodMs) = 0;
   virtual void KillTimer(int timerId) = 0;
 
+  // The text of string resource `id` of the program; empty when it has none.
+  virtual std::string StringResource(int id) const = 0;
+
   // An item of the window's system menu, reported to OnSysCommand; a separator goes before it.
   virtual void AddSystemMenuItem(int command, const std::string& text) = 0;
 

@@ -30,8 +30,6 @@
 namespace logoloft {
 namespace {
 
-constexpr const char* kAboutMenuText = "&About Logoloft...";
-
 bool IsComOrLpt(const std::string& portName) {
   return portName.rfind("COM", 0) == 0 || portName.rfind("LPT", 0) == 0;
 }
@@ -73,7 +71,7 @@ MainWindow::MainWindow(MainWindowServices& services, std::string infPath, Regist
 }
 
 bool MainWindow::OnInitDialog() {
-  Host().AddSystemMenuItem(kIdmAbout, kAboutMenuText);
+  Host().AddSystemMenuItem(kIdmAbout, Host().StringResource(kIdsAbout));
   Host().AddListColumn(kIdcLogoList, {"No.", 30});
   Host().AddListColumn(kIdcLogoList, {"Name", 140});
   Host().AddListColumn(kIdcLogoList, {"Size", 50});

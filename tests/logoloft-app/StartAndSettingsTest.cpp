@@ -116,6 +116,9 @@ TEST_F(MainWindowTest, PortSettingReloadsEverythingWhateverTheDialogAnswers) {
 TEST_F(MainWindowTest, DestructionGivesThePrintersBackAndAboutOpensDialog100) {
   PutInf(1, 10, 256);
   Open();
+  // The About item's text is string resource 101, after a separator.
+  EXPECT_EQ(host->SystemMenu(), (Strings{"", "&About Logoloft..."}));
+  EXPECT_EQ(host->StringResource(kIdsAbout), "&About Logoloft...");
   ASSERT_TRUE(host->SystemCommand(kIdmAbout));
   EXPECT_EQ(host->Script().modalsRun, (std::vector<int>{kIddAbout}));
   ASSERT_TRUE(host->Click(kIdcExit));
