@@ -68,6 +68,9 @@ MainWindow::MainWindow(MainWindowServices& services, std::string infPath, Regist
   On(kIdcBlue, ui::Event::Clicked, &MainWindow::OnBlue);
   On(kIdcNotUsed, ui::Event::Clicked, &MainWindow::OnNotUsed);
   On(kIdcInvert, ui::Event::Clicked, &MainWindow::OnInvert);
+  On(kIdcThresholdEdit, ui::Event::TextChanged, &MainWindow::OnThresholdTyped);
+  On(kIdcRValueEdit, ui::Event::TextChanged, &MainWindow::OnRValueTyped);
+  On(kIdcLValueEdit, ui::Event::TextChanged, &MainWindow::OnLValueTyped);
 }
 
 bool MainWindow::OnInitDialog() {

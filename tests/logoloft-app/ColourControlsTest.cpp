@@ -39,6 +39,31 @@ TEST_F(ColourControlsTest, RadiosMoveThresholdAndRValueButNeverTheLValue) {
   EXPECT_FALSE(host->Control(kIdcGreen).checked);
 }
 
+TEST_F(ColourControlsTest, TypedValuesAreKeptToTheirRanges) {
+  host->DragSlider(kIdcThresholdSlider, 200);
+  const struct {
+    int edit;
+    const char* typed;
+    const char* shown;  // what the edit shows afterwards
+  } cases[] = {
+      {kIdcThresholdEdit, "360", "360"}, {kIdcThresholdEdit, "361", "200"},
+      {kIdcThresholdEdit, "1000", "200"}, {kIdcRValueEdit, "255", "255"},
+      {kIdcRValueEdit, "256", "100"},     {kIdcLValueEdit, "-1", "100"},
+      {kIdcLValueEdit, "7a", "100"},      {kIdcLValueEdit, "", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(host->Type(c.edit, c.typed));
+    EXPECT_EQ(host->Control(c.edit).text, c.shown) << c.edit << " typed " << c.typed;
+  }
+  // A typed value moves nothing; the next recompute shows the slider positions again.
+  EXPECT_EQ(Slider(kIdcRValueSlider), 100);
+  EXPECT_EQ(window->Colour().Threshold(), 200);
+  host->DragSlider(kIdcLValueSlider, 40);
+  EXPECT_EQ(host->Control(kIdcThresholdEdit).text, "200");
+  EXPECT_EQ(host->Control(kIdcRValueEdit).text, "100");
+  EXPECT_EQ(host->Control(kIdcLValueEdit).text, "40");
+}
+
 TEST_F(ColourControlsTest, SwatchesFollowTheValues) {
   const struct {
     int slider;
