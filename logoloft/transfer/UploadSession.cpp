@@ -65,10 +65,6 @@ void UploadSession::Tick() {
 
 bool UploadSession::SendItem(size_t index) {
   const DownloadItem& item = items_[index];
-  if (item.data.empty()) {
-    Show(kImageListError);
-    return false;
-  }
   char counter[32];
   std::snprintf(counter, sizeof counter, " ( %d / %d ) ", static_cast<int>(index + 1),
                 static_cast<int>(items_.size()));
