@@ -78,8 +78,8 @@ class DialogHost {
   virtual std::array<uint8_t, 4> IpAddress(int id) const = 0;
 
   // Drawing: the colour an owner-drawn static is filled with; the inner width of a frame in
-  // pixels; a picture drawn at the top-left of a frame (only from the paint handler); a request
-  // to paint the window again.
+  // pixels; a picture drawn at the top-left of a frame (from the paint handler, or at once from
+  // another handler, until the next paint); a request to paint the window again.
   virtual void SetFillColour(int id, ColourRef colour) = 0;
   virtual int FrameWidth(int id) const = 0;
   virtual void DrawImage(int frameId, const Bitmap& image) = 0;

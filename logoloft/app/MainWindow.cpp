@@ -156,7 +156,10 @@ void MainWindow::OnDownload() {
     ShowMessage("Without a bitmap file being selected.", os::kMbOk | os::kMbIconExclamation);
     return;
   }
-  ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single};
+  ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single,
+                             [this](const Bitmap& classified) {
+                               Host().DrawImage(kIdcTransformedFrame, classified);
+                             }};
   if (t == kModelTypeImpact) {
     const std::optional<DotDensity> density = AskDotDensity(Host());
     if (!density) return;

@@ -1,7 +1,9 @@
 // The colour separation controls: radios, invert mode, sliders, swatches and the current logo.
 #include <gtest/gtest.h>
 
+#include "logoloft/app/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
+#include "platform/sim/SimRegistry.h"
 #include "tests/logoloft-app/MainWindowFixture.h"
 
 using namespace logoloft;
@@ -98,6 +100,24 @@ TEST_F(ColourControlsTest, InvertWithRedPaintsEveryDarkDotRedAndOffBringsBlackBa
   ASSERT_TRUE(host->Click(kIdcInvert));
   EXPECT_EQ(darkOfTopRow(), kBlack);
   EXPECT_EQ(host->Control(kIdcNotUsed).text, "Not Used");
+}
+
+TEST_F(ColourControlsTest, PortSettingStoresTheColourSettingsIntoTheCurrentLogo) {
+  // A logo saved with threshold 360 shows it as 0 when selected and keeps 360 until something
+  // stores the window's settings into it: "Port Setting" does. (The window the fixture opened
+  // saves its list as it goes, so it goes first.)
+  host.reset();
+  window.reset();
+  sim::PutRegistryString(kLogoListKey, "image001", "C:\\mixed.bmp,360,050,060,2");
+  Open();
+  ASSERT_TRUE(host->SelectRows(kIdcLogoList, {0}));
+  const LogoImage& logo = window->Logos().Entries().at(0);
+  ASSERT_EQ(logo.hueAngle, 360);
+  ASSERT_TRUE(host->Click(kIdcPortSetting));
+  EXPECT_EQ(logo.hueAngle, 0);
+  EXPECT_EQ(logo.rValue, 50);
+  EXPECT_EQ(logo.lValue, 60);
+  EXPECT_EQ(logo.colourChoice, ColourChoice::Blue);
 }
 
 TEST_F(ColourControlsTest, OnlyTheCurrentLogoTakesTheSettings) {
