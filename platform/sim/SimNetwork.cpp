@@ -16,6 +16,7 @@ namespace {
 struct SimSocket {
   std::unique_ptr<StreamPeer> peer;  // null until connected
   bool dropped = false;              // the peer took fewer bytes than sent: the line is dead
+  bool sendShut = false;             // ShutdownSocketSend: no more sends
   std::optional<PeerReply> pending;  // taken from the peer, not yet (fully) received
 };
 
@@ -26,6 +27,7 @@ struct Network {
   os::SocketHandle nextHandle = 1;
   std::optional<std::pair<int, int>> startupFailure;
   bool failCreation = false;
+  int lastError = 0;  // of the last failed connect: every one is refused here
 };
 
 Network& State() {
@@ -111,8 +113,8 @@ bool ConnectSocket(SocketHandle s, const char* ipAddress, int port) {
   sim::SimSocket* socket = sim::FindLocked(s);
   if (socket == nullptr || socket->peer) return false;
   auto listener = sim::State().listeners.find(sim::ListenKey(ipAddress, port));
-  if (listener == sim::State().listeners.end()) return false;
-  socket->peer = listener->second(nowMs);
+  if (listener != sim::State().listeners.end()) socket->peer = listener->second(nowMs);
+  sim::State().lastError = socket->peer ? 0 : kSocketErrorRefused;
   return socket->peer != nullptr;
 }
 
@@ -120,7 +122,7 @@ int SendSocket(SocketHandle s, const uint8_t* data, int count) {
   uint32_t nowMs = sim::NowMs();
   std::lock_guard<std::mutex> lock(sim::State().mutex);
   sim::SimSocket* socket = sim::FindLocked(s);
-  if (socket == nullptr || !socket->peer || socket->dropped || count < 0) return -1;
+  if (socket == nullptr || !socket->peer || socket->dropped || socket->sendShut || count < 0) return -1;
   if (count == 0) return 0;
   size_t taken = socket->peer->Receive(data, static_cast<size_t>(count), nowMs);
   if (taken >= static_cast<size_t>(count)) return count;
@@ -158,6 +160,20 @@ int ReceiveSocket(SocketHandle s, uint8_t* buffer, int count, uint32_t timeoutMs
   bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(delivered));
   if (bytes.empty()) socket->pending.reset();
   return static_cast<int>(delivered);
+}
+
+// The peer is not told of the end of the stream; it learns of the socket's close as before.
+bool ShutdownSocketSend(SocketHandle s) {
+  std::lock_guard<std::mutex> lock(sim::State().mutex);
+  sim::SimSocket* socket = sim::FindLocked(s);
+  if (socket == nullptr || !socket->peer || socket->dropped) return false;
+  socket->sendShut = true;
+  return true;
+}
+
+int SocketLastError() {
+  std::lock_guard<std::mutex> lock(sim::State().mutex);
+  return sim::State().lastError;
 }
 
 void CloseSocket(SocketHandle s) {
