@@ -36,20 +36,40 @@ bool NetPort::SetUp(const std::string& ipAddress, int tcpPort) {
 }
 
 bool NetPort::Open() {
+  const NetPortFailure failure = Connect();
+  ShowFailure(failure);
+  return failure == NetPortFailure::None;
+}
+
+NetPortFailure NetPort::Connect() {
   Close();
+  failureCode_ = 0;
   socket_ = os::CreateStreamSocket();
   if (socket_ == os::kInvalidSocket) {
-    ShowConnectionError("Error : Failed to Create socket!");
-    return false;
+    failureCode_ = os::SocketLastError();
+    return NetPortFailure::CreateSocket;
   }
   if (!os::ConnectSocket(socket_, ipAddress_.c_str(), tcpPort_)) {
+    failureCode_ = os::SocketLastError();
     Close();
-    ShowConnectionError(
-        "Error : Failed to connected \r\nPlease, check IP port configuration in printer control "
-        "pannel \"PORT\"");
-    return false;
+    return NetPortFailure::Connect;
   }
-  return true;
+  return NetPortFailure::None;
+}
+
+void NetPort::ShowFailure(NetPortFailure failure) {
+  switch (failure) {
+    case NetPortFailure::CreateSocket:
+      ShowConnectionError("Error : Failed to Create socket!");
+      break;
+    case NetPortFailure::Connect:
+      ShowConnectionError(
+          "Error : Failed to connected \r\nPlease, check IP port configuration in printer control "
+          "pannel \"PORT\"");
+      break;
+    case NetPortFailure::None:
+      break;
+  }
 }
 
 uint32_t NetPort::SendPieces(const uint8_t* data, uint32_t count, uint32_t pieceSize,
@@ -93,6 +113,29 @@ int NetPort::Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs) {
   }
   return os::ReceiveSocket(socket_, buffer, static_cast<int>(std::min<uint32_t>(count, INT_MAX)),
                            timeoutMs);
+}
+
+bool NetPort::EndSending(uint32_t timeoutMs) {
+  if (!IsOpen()) return false;
+  if (!os::ShutdownSocketSend(socket_)) {
+    failureCode_ = os::SocketLastError();
+    return false;
+  }
+  // A receive that returns 0 before its time is up saw the printer close the line.
+  const uint32_t startMs = os::GetTickCount();
+  uint8_t discarded[256];
+  for (;;) {
+    const uint32_t elapsedMs = os::GetTickCount() - startMs;
+    if (elapsedMs >= timeoutMs) break;
+    const int got = os::ReceiveSocket(socket_, discarded, sizeof discarded, timeoutMs - elapsedMs);
+    if (got < 0) {
+      failureCode_ = os::SocketLastError();
+      return false;
+    }
+    if (got == 0 && os::GetTickCount() - startMs < timeoutMs) return true;
+  }
+  failureCode_ = os::kSocketErrorTimedOut;
+  return false;
 }
 
 void NetPort::Close() {

@@ -6,6 +6,9 @@
 
 #include "platform/os/Socket.h"
 
+// Which step of opening a NetPort failed.
+enum class NetPortFailure { None, CreateSocket, Connect };
+
 class NetPort {
  public:
   NetPort() = default;
@@ -20,6 +23,12 @@ class NetPort {
   // Creates the socket and connects; shows the failure in a message box and returns false,
   // leaving no socket open, when either step fails.
   bool Open();
+  // Open without the message box: the step that failed (None when connected), leaving no socket
+  // open; FailureCode() then holds the socket layer's code of the failure.
+  NetPortFailure Connect();
+  int FailureCode() const { return failureCode_; }
+  // The message box Open shows for a failed step.
+  static void ShowFailure(NetPortFailure failure);
   bool IsOpen() const { return socket_ != os::kInvalidSocket; }
 
   // Sends in pieces of 4096 bytes with 500 ms pauses between them; returns the bytes sent, fewer
@@ -34,6 +43,12 @@ class NetPort {
   // bytes received, 0 when nothing came in time or the printer closed, negative on a socket error.
   int Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs);
 
+  // Ends the sending direction and waits up to `timeoutMs` for the printer to close the line,
+  // reading away what it sends meanwhile. True only when it closed cleanly, so every byte sent
+  // was taken; false when the line was reset, the shutdown failed or the printer kept the line
+  // open (FailureCode() then says why: a reset, or kSocketErrorTimedOut). Close() still follows.
+  bool EndSending(uint32_t timeoutMs);
+
   void Close();
 
  private:
@@ -43,4 +58,5 @@ class NetPort {
   std::string ipAddress_;
   int tcpPort_ = 0;
   os::SocketHandle socket_ = os::kInvalidSocket;
+  int failureCode_ = 0;
 };

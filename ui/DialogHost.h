@@ -78,8 +78,8 @@ class DialogHost {
   virtual std::array<uint8_t, 4> IpAddress(int id) const = 0;
 
   // Drawing: the colour an owner-drawn static is filled with; the inner width of a frame in
-  // pixels; a picture drawn at the top-left of a frame (only from the paint handler); a request
-  // to paint the window again.
+  // pixels; a picture drawn at the top-left of a frame (from the paint handler, or at once from
+  // another handler, until the next paint); a request to paint the window again.
   virtual void SetFillColour(int id, ColourRef colour) = 0;
   virtual int FrameWidth(int id) const = 0;
   virtual void DrawImage(int frameId, const Bitmap& image) = 0;
@@ -89,6 +89,9 @@ class DialogHost {
   // Window timers: OnTimer(timerId) every `periodMs` until killed.
   virtual void SetTimer(int timerId, uint32_t periodMs) = 0;
   virtual void KillTimer(int timerId) = 0;
+
+  // The text of string resource `id` of the program; empty when it has none.
+  virtual std::string StringResource(int id) const = 0;
 
   // An item of the window's system menu, reported to OnSysCommand; a separator goes before it.
   virtual void AddSystemMenuItem(int command, const std::string& text) = 0;

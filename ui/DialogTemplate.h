@@ -51,6 +51,12 @@ struct ControlEntry {
   uint32_t style = 0;
 };
 
+// An entry of the program's string table.
+struct StringEntry {
+  int id = 0;
+  std::string text;
+};
+
 struct DialogTemplate {
   int id = 0;             // the resource number
   std::string symbol;     // the name of the resource number in the script, e.g. "IDD_MAIN"
@@ -58,6 +64,8 @@ struct DialogTemplate {
   int width = 0, height = 0;  // dialog units
   bool minimiseBox = false;
   std::vector<ControlEntry> controls;
+  // The entries of the program's string table that this dialog loads (DialogHost::StringResource).
+  std::vector<StringEntry> strings;
 
   // The control with this id, or null.
   const ControlEntry* Find(int controlId) const;

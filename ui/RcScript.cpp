@@ -88,6 +88,13 @@ std::string DialogResourceScript(const std::vector<const DialogTemplate*>& dialo
   for (const DialogTemplate* d : dialogs) {
     out += "\n#define " + d->symbol + " " + std::to_string(d->id) + "\n" + DialogResourceText(*d);
   }
+  std::string strings;
+  for (const DialogTemplate* d : dialogs) {
+    for (const StringEntry& entry : d->strings) {
+      strings += "    " + std::to_string(entry.id) + ", " + Quoted(entry.text) + "\n";
+    }
+  }
+  if (!strings.empty()) out += "\nSTRINGTABLE\nBEGIN\n" + strings + "END\n";
   return out;
 }
 

@@ -18,6 +18,7 @@ struct Swatches {
 };
 
 constexpr int kMaxThreshold = 360;
+constexpr int kMaxColourValue = 255;  // R value and L value
 constexpr int kDefaultRValue = 100;
 constexpr int kDefaultLValue = 100;
 

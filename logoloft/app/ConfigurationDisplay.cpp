@@ -59,14 +59,18 @@ std::vector<DisplayField> ConfigurationDisplay(const DisplayedSettings& s) {
       f.push_back({kIdcBaudValue, std::to_string(p.tcpPort), true});
       break;
   }
-  f.push_back({kIdcParityLabel, "Parity :", serial});
-  f.push_back({kIdcParityValue, ParityText(p.parity), serial});
-  f.push_back({kIdcDataBitsLabel, "Databits :", serial});
-  f.push_back({kIdcDataBitsValue, std::to_string(p.dataBits), serial});
-  f.push_back({kIdcStopBitsLabel, "Stopbits :", serial});
-  f.push_back({kIdcStopBitsValue, StopBitsText(p.stopBits), serial});
-  f.push_back({kIdcFlowLabel, "Flowcontrol :", serial});
-  f.push_back({kIdcFlowValue, p.flowControl == 1 ? "Xon/Xoff" : "Hardware", serial});
+  f.push_back({kIdcParityLabel, std::nullopt, serial});
+  f.push_back({kIdcDataBitsLabel, std::nullopt, serial});
+  f.push_back({kIdcDataBitsValue, std::nullopt, serial});
+  f.push_back({kIdcStopBitsLabel, std::nullopt, serial});
+  f.push_back({kIdcFlowLabel, std::nullopt, serial});
+  if (serial) {
+    f.push_back({kIdcParityValue, ParityText(p.parity), true});
+    f.push_back({kIdcStopBitsValue, StopBitsText(p.stopBits), true});
+    f.push_back({kIdcFlowValue, p.flowControl == 1 ? "Xon/Xoff" : "Hardware", true});
+  } else {
+    for (int id : {kIdcParityValue, kIdcStopBitsValue, kIdcFlowValue}) f.push_back({id, std::nullopt, false});
+  }
   return f;
 }
 

@@ -1,6 +1,7 @@
 // What the configuration display of the main window shows for the loaded settings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,10 @@
 
 namespace logoloft {
 
-// One static of the display: its text and whether it is enabled.
+// One static of the display: its text (nothing: it keeps the text it has) and whether it is enabled.
 struct DisplayField {
   int id;
-  std::string text;
+  std::optional<std::string> text;
   bool enabled;
 };
 
@@ -25,7 +26,9 @@ struct DisplayedSettings {
 // "DOT MODE" (type 0), "2 Color thermal" (2 and 4), "1 Color thermal" (every other type).
 const char* DownloadModeText(int modelType);
 
-// Every label and value of the display, in the order they are set.
+// Every label and value of the display, in the order they are set. The four serial pairs are only
+// enabled or disabled; a serial port also sets the parity, stop bits and flow control values, and
+// the data bits value always keeps the text it has.
 std::vector<DisplayField> ConfigurationDisplay(const DisplayedSettings& settings);
 
 }  // namespace logoloft

@@ -30,8 +30,6 @@
 namespace logoloft {
 namespace {
 
-constexpr const char* kAboutMenuText = "&About Logoloft...";
-
 bool IsComOrLpt(const std::string& portName) {
   return portName.rfind("COM", 0) == 0 || portName.rfind("LPT", 0) == 0;
 }
@@ -70,10 +68,13 @@ MainWindow::MainWindow(MainWindowServices& services, std::string infPath, Regist
   On(kIdcBlue, ui::Event::Clicked, &MainWindow::OnBlue);
   On(kIdcNotUsed, ui::Event::Clicked, &MainWindow::OnNotUsed);
   On(kIdcInvert, ui::Event::Clicked, &MainWindow::OnInvert);
+  On(kIdcThresholdEdit, ui::Event::TextChanged, &MainWindow::OnThresholdTyped);
+  On(kIdcRValueEdit, ui::Event::TextChanged, &MainWindow::OnRValueTyped);
+  On(kIdcLValueEdit, ui::Event::TextChanged, &MainWindow::OnLValueTyped);
 }
 
 bool MainWindow::OnInitDialog() {
-  Host().AddSystemMenuItem(kIdmAbout, kAboutMenuText);
+  Host().AddSystemMenuItem(kIdmAbout, Host().StringResource(kIdsAbout));
   Host().AddListColumn(kIdcLogoList, {"No.", 30});
   Host().AddListColumn(kIdcLogoList, {"Name", 140});
   Host().AddListColumn(kIdcLogoList, {"Size", 50});
@@ -119,7 +120,7 @@ void MainWindow::LoadSettings() {
 void MainWindow::ShowConfiguration() {
   DisplayedSettings shown{modelName_, modelType_, port_, usbDisplayName_};
   for (const DisplayField& field : ConfigurationDisplay(shown)) {
-    Host().SetText(field.id, field.text);
+    if (field.text) Host().SetText(field.id, *field.text);
     Host().Enable(field.id, field.enabled);
   }
 }
@@ -155,7 +156,10 @@ void MainWindow::OnDownload() {
     ShowMessage("Without a bitmap file being selected.", os::kMbOk | os::kMbIconExclamation);
     return;
   }
-  ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single};
+  ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single,
+                             [this](const Bitmap& classified) {
+                               Host().DrawImage(kIdcTransformedFrame, classified);
+                             }};
   if (t == kModelTypeImpact) {
     const std::optional<DotDensity> density = AskDotDensity(Host());
     if (!density) return;

@@ -52,6 +52,9 @@ class MainWindow : public ui::Dialog {
   void OnBlue();
   void OnNotUsed();
   void OnInvert();
+  void OnThresholdTyped();
+  void OnRValueTyped();
+  void OnLValueTyped();
 
   // Settings and display.
   void LoadSettings();
@@ -71,6 +74,7 @@ class MainWindow : public ui::Dialog {
   void ShowSwatches();
   void ChooseColour(ColourChoice choice);
   void StoreIntoCurrentLogo();
+  void KeepTypedValueInRange(int editId, int maximum, int shown);
   void EnableColourControls(bool enable);
   void SetColourControlsAtStart();
   void SetColourControlsAfterPortSetting();

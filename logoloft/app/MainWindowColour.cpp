@@ -1,5 +1,7 @@
 // Logoloft's main window: the colour separation controls (sliders, colour radios, invert mode,
 // swatches) and their ties to the current logo and the model type.
+#include <string>
+
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/MainWindow.h"
 #include "logoloft/download/ModelTypes.h"
@@ -25,8 +27,8 @@ int RadioOf(ColourChoice choice) {
 
 void MainWindow::InitColourControls() {
   Host().SetSliderRange(kIdcThresholdSlider, 0, kMaxThreshold);
-  Host().SetSliderRange(kIdcRValueSlider, 0, 255);
-  Host().SetSliderRange(kIdcLValueSlider, 0, 255);
+  Host().SetSliderRange(kIdcRValueSlider, 0, kMaxColourValue);
+  Host().SetSliderRange(kIdcLValueSlider, 0, kMaxColourValue);
   for (int slider : {kIdcThresholdSlider, kIdcRValueSlider, kIdcLValueSlider}) {
     Host().SetSliderSteps(slider, 1, 1);
   }
@@ -101,6 +103,21 @@ void MainWindow::OnInvert() {
   Host().Invalidate();
   if (colour_.Choice() != ColourChoice::NotUsed) StoreIntoCurrentLogo();
 }
+
+// The edits only show the slider values; what is typed into them must be a whole number within the
+// slider's range (an empty edit is let be while typing), else the edit shows its value again. The
+// sliders, and so the settings, do not follow a typed value.
+void MainWindow::KeepTypedValueInRange(int editId, int maximum, int shown) {
+  const std::string typed = Host().Text(editId);
+  if (typed.empty()) return;
+  const bool digits = typed.size() <= 3 && typed.find_first_not_of("0123456789") == std::string::npos;
+  if (digits && std::stoi(typed) <= maximum) return;
+  Host().SetText(editId, std::to_string(shown));
+}
+
+void MainWindow::OnThresholdTyped() { KeepTypedValueInRange(kIdcThresholdEdit, kMaxThreshold, colour_.Threshold()); }
+void MainWindow::OnRValueTyped() { KeepTypedValueInRange(kIdcRValueEdit, kMaxColourValue, colour_.RValue()); }
+void MainWindow::OnLValueTyped() { KeepTypedValueInRange(kIdcLValueEdit, kMaxColourValue, colour_.LValue()); }
 
 void MainWindow::EnableColourControls(bool enable) {
   for (int id : kModelDependentControls) Host().Enable(id, enable);

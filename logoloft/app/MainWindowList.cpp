@@ -86,8 +86,8 @@ void MainWindow::OnRemove() {
                  os::kMbYesNo | os::kMbIconQuestion) != os::kIdYes) {
     return;
   }
-  // The preview showed one of the logos going, or none: it is cleared whatever the count.
-  previewPath_.clear();
+  // Only a single removal clears the preview; after several the preview keeps its picture.
+  if (rows.size() == 1) previewPath_.clear();
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     list_.RemoveAt(static_cast<size_t>(*it));
     currentNumber_ = -1;

@@ -55,6 +55,7 @@ ui::DialogTemplate Build() {
   t.width = 470;
   t.height = 330;
   t.minimiseBox = true;
+  t.strings = {{kIdsAbout, "&About Logoloft..."}};
   std::vector<ControlEntry>& c = t.controls;
   c.push_back({kIdcLogoList, ControlClass::ListView, "", 7, 7, 200, 120, ui::kMultiSelect | ui::kTabStop});
   c.push_back({kIdcListFooter, ControlClass::Label, "", 7, 130, 200, 18, 0});

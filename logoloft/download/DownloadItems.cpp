@@ -73,8 +73,11 @@ ItemBuildResult BuildDownloadItems(const std::vector<LogoImage>& logos,
 
   ItemBuildResult result;
   for (const LogoImage& logo : logos) {
-    const std::optional<Bitmap> prepared = PrepareLogo(logo, settings.colours, settings.lineWidth);
+    Bitmap classifiedCut;
+    const std::optional<Bitmap> prepared =
+        PrepareLogo(logo, settings.colours, settings.lineWidth, &classifiedCut);
     if (!prepared) return Refused(logo.name, "Failed to load image file!");
+    if (settings.showClassified) settings.showClassified(classifiedCut);
     EncodedBytes data = encoder->encode(*prepared, settings);
     if (!data) return Refused(logo.name, encoder->tooLarge);
     result.items.push_back(DownloadItem{logo.name, logo.size, std::move(*data)});

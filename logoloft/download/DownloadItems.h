@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ struct ItemBuildSettings {
   int lineWidth = 0;
   ConversionColours colours;                // the window's current colours, used for every logo
   DotDensity density = DotDensity::Single;  // impact models only
+  // Given each logo's classified image, unscaled and cut to its prepared size, as it is prepared
+  // (the main window draws it into its transformed-image frame); may be empty.
+  std::function<void(const Bitmap&)> showClassified;
 };
 
 struct ItemBuildResult {

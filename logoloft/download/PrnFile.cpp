@@ -35,7 +35,6 @@ PrnContentsResult PrnContents(int modelType, const std::vector<DownloadItem>& it
     result.bytes = *header;
   }
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].data.empty()) return RefusedContents(items[i].name, kImageListError);
     if (modelType != kModelTypeKeyCode) {
       Append(result.bytes, items[i].data);
       continue;

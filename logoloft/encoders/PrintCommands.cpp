@@ -2,7 +2,7 @@
 #include "logoloft/encoders/PrintCommands.h"
 
 EncodedBytes EncodePrintNvBitImage(int n, NvPrintMode mode) {
-  if (n < 1 || n > 255 || static_cast<uint8_t>(mode) > 3) return std::nullopt;
+  if (n < 0 || n > 255 || static_cast<uint8_t>(mode) > 3) return std::nullopt;
   return Bytes{0x1C, 0x70, static_cast<uint8_t>(n), static_cast<uint8_t>(mode)};
 }
 

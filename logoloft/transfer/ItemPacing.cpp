@@ -20,7 +20,7 @@ ItemPacing PacingFor(int interfaceKind) {
 }
 
 bool WritePaced(const Bytes& data, ItemPacing pacing, const PieceWriter& write) {
-  if (data.empty()) return false;
+  if (data.empty()) return true;  // nothing to write: the item is sent
   const size_t piece = pacing.pieceSize == 0 ? data.size() : pacing.pieceSize;
   size_t sent = 0;
   while (true) {

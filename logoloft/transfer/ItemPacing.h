@@ -19,5 +19,6 @@ ItemPacing PacingFor(int interfaceKind);
 using PieceWriter = std::function<int(const uint8_t* data, uint32_t count)>;
 
 // Writes `data` in the pieces of `pacing`, sleeping between them through the platform's clock.
-// True when every byte was written; a short piece ends the item and the rest is not sent.
+// True when every byte was written (an empty item writes nothing and is sent); a short piece ends
+// the item and the rest is not sent.
 bool WritePaced(const Bytes& data, ItemPacing pacing, const PieceWriter& write);

@@ -7,18 +7,23 @@
 
 LogoloftConnection::~LogoloftConnection() { Close(); }
 
-bool LogoloftConnection::Open(const PrinterTarget& target, const char* openFailedText) {
+bool LogoloftConnection::Open(const PrinterTarget& target, const char* openFailedText,
+                              TransferMessages& messages) {
   Close();
   if (target.UsesNetPort()) {
     netPort_.SetUp(target.ipAddress, target.tcpPort);
-    if (!netPort_.Open()) return false;
+    const NetPortFailure failure = netPort_.Connect();
+    if (failure != NetPortFailure::None) {
+      messages.ConnectFailed(target, failure, netPort_.FailureCode());
+      return false;
+    }
     opened_ = Opened::Net;
     return true;
   }
   // A link that Create refuses has no port to open, so Open fails for it as well.
   link_.Create(target.settings);
   if (!link_.Open()) {
-    if (openFailedText != nullptr) os::MessageBoxA(nullptr, openFailedText, kLogoloftCaption, os::kMbOk);
+    if (openFailedText != nullptr) messages.Show(openFailedText, os::kMbOk);
     return false;
   }
   opened_ = Opened::Link;

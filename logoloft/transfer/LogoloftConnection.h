@@ -6,9 +6,7 @@
 #include "link/NetPort.h"
 #include "link/PrinterLink.h"
 #include "logoloft/transfer/PrinterTarget.h"
-
-// The caption of every box Logoloft shows.
-constexpr const char* kLogoloftCaption = "Logoloft";
+#include "logoloft/transfer/TransferMessages.h"
 // How most Logoloft dialogs word a port that cannot be opened.
 constexpr const char* kOpenPortFailedText = "Error : Openport failed!";
 
@@ -20,9 +18,11 @@ class LogoloftConnection {
   LogoloftConnection(const LogoloftConnection&) = delete;
   LogoloftConnection& operator=(const LogoloftConnection&) = delete;
 
-  // Closes what is open, then connects the NetPort (which shows its own failures) or creates and
-  // opens the link; a link that cannot be opened shows `openFailedText`, unless it is null.
-  bool Open(const PrinterTarget& target, const char* openFailedText);
+  // Closes what is open, then connects the NetPort or creates and opens the link. A connection
+  // that fails goes to `messages`; a link that cannot be opened shows `openFailedText` there,
+  // unless it is null.
+  bool Open(const PrinterTarget& target, const char* openFailedText,
+            TransferMessages& messages = BoxMessages());
   bool IsOpen() const { return opened_ != Opened::None; }
 
   // The bytes written: the NetPort sends the whole buffer at once (all or 0), the link writes as

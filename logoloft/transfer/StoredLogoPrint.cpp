@@ -20,7 +20,8 @@ void Send(LogoloftConnection& connection, const Bytes& bytes) {
 }
 
 // The numbers "&Print" prints, or nothing (after saying why) when the selection is refused.
-std::optional<std::vector<int>> ChosenNumbers(const LogoPrintChoice& choice) {
+std::optional<std::vector<int>> ChosenNumbers(const LogoPrintChoice& choice,
+                                              TransferMessages& messages) {
   if (choice.all) {
     std::vector<int> all(kMaxSelectedLogos);
     std::iota(all.begin(), all.end(), 1);
@@ -34,7 +35,7 @@ std::optional<std::vector<int>> ChosenNumbers(const LogoPrintChoice& choice) {
     numbers = ParseLogoSelection(choice.selection);
     if (!numbers) refusal = "Selection Format Error!";
   }
-  if (refusal != nullptr) os::MessageBoxA(nullptr, refusal, kLogoloftCaption, os::kMbOk);
+  if (refusal != nullptr) messages.Show(refusal, os::kMbOk);
   return numbers;
 }
 
@@ -46,19 +47,19 @@ Bytes LogoHeaderBlock(int n) {
   return Bytes(text, text + kHeaderBlockSize);
 }
 
-bool PrintStoredLogos(const PrinterTarget& target, const LogoPrintChoice& choice) {
+std::optional<std::vector<int>> PrintStoredLogos(const PrinterTarget& target,
+                                                 const LogoPrintChoice& choice,
+                                                 TransferMessages& messages) {
   LogoloftConnection connection;
-  if (!connection.Open(target, kOpenPortFailedText)) return false;
-  const std::optional<std::vector<int>> numbers = ChosenNumbers(choice);
-  if (!numbers) return false;
+  if (!connection.Open(target, kOpenPortFailedText, messages)) return std::nullopt;
+  const std::optional<std::vector<int>> numbers = ChosenNumbers(choice, messages);
+  if (!numbers) return std::nullopt;
   for (int n : *numbers) {
-    // FS p takes the number as one byte; 0 (and so 256) names no image and is not sent.
-    const EncodedBytes command = EncodePrintNvBitImage(n % 256, choice.quality);
-    if (!command) continue;
+    // FS p takes the number as one byte, so 256 is sent as 0 like the text "0".
     if (choice.header) Send(connection, LogoHeaderBlock(n));
-    Send(connection, *command);
+    Send(connection, *EncodePrintNvBitImage(n % 256, choice.quality));
   }
-  return true;
+  return numbers;
 }
 
 bool PrintStoredImpactImages(const PrinterTarget& target) {

@@ -19,15 +19,13 @@ constexpr uint32_t kFirstItemDelayMs = 1000;
 constexpr uint32_t kNextItemDelayMs = 100;
 constexpr const char* kImageListError = "Error Code : 2001 (Image List Error)!";
 
-void Show(const char* text, uint32_t type = os::kMbOk) {
-  os::MessageBoxA(nullptr, text, kLogoloftCaption, type);
-}
-
 }  // namespace
 
 UploadSession::UploadSession(const std::vector<DownloadItem>& items, int modelType,
-                             PrinterTarget target)
-    : items_(items), modelType_(modelType), target_(std::move(target)) {}
+                             PrinterTarget target, TransferMessages& messages)
+    : items_(items), modelType_(modelType), target_(std::move(target)), messages_(messages) {}
+
+void UploadSession::Show(const char* text, uint32_t type) { messages_.Show(text, type); }
 
 void UploadSession::Start() {
   if (sending_) return;
@@ -38,7 +36,7 @@ void UploadSession::Start() {
     Show(kImageListError);
     return;
   }
-  if (!connection_.Open(target_, kOpenPortFailedText)) return;
+  if (!connection_.Open(target_, kOpenPortFailedText, messages_)) return;
   const uint32_t length = static_cast<uint32_t>(header->size());
   if (connection_.Write(header->data(), length) != static_cast<int>(length)) {
     connection_.Close();
@@ -65,10 +63,6 @@ void UploadSession::Tick() {
 
 bool UploadSession::SendItem(size_t index) {
   const DownloadItem& item = items_[index];
-  if (item.data.empty()) {
-    Show(kImageListError);
-    return false;
-  }
   char counter[32];
   std::snprintf(counter, sizeof counter, " ( %d / %d ) ", static_cast<int>(index + 1),
                 static_cast<int>(items_.size()));

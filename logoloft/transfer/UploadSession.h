@@ -11,11 +11,14 @@
 #include "logoloft/download/DownloadItems.h"
 #include "logoloft/transfer/LogoloftConnection.h"
 #include "logoloft/transfer/PrinterTarget.h"
+#include "logoloft/transfer/TransferMessages.h"
+#include "platform/os/MessageBox.h"
 
 class UploadSession {
  public:
   // `items` belong to the main window and must outlive the session.
-  UploadSession(const std::vector<DownloadItem>& items, int modelType, PrinterTarget target);
+  UploadSession(const std::vector<DownloadItem>& items, int modelType, PrinterTarget target,
+                TransferMessages& messages = BoxMessages());
 
   // "Download Start": connects and sends the header; on success the buttons are disabled and
   // timer 1 is due in 1000 ms (after the 6000 ms an FS q header needs).
@@ -40,11 +43,13 @@ class UploadSession {
 
  private:
   bool SendItem(size_t index);
+  void Show(const char* text, uint32_t type = os::kMbOk);
   void Finish();
 
   const std::vector<DownloadItem>& items_;
   int modelType_;
   PrinterTarget target_;
+  TransferMessages& messages_;
   LogoloftConnection connection_;
   std::string statusText_ = "Ready downloading.";
   size_t sentCount_ = 0;

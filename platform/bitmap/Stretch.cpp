@@ -1,6 +1,7 @@
 // The platform's bitmap stretching in its default (black-on-white) mode, as a pure function.
 #include "platform/bitmap/Stretch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -17,9 +18,8 @@ std::pair<int, int> SourceSpan(int i, int src, int dst) {
 }  // namespace
 
 Bitmap StretchBlackOnWhite(const Bitmap& src, int dw, int dh) {
-  if (dw <= 0 || dh <= 0) return Bitmap();
-  Bitmap dst(dw, dh);
-  if (src.width <= 0 || src.height <= 0) return dst;
+  Bitmap dst(std::max(dw, 0), std::max(dh, 0));
+  if (dw <= 0 || dh <= 0 || src.width <= 0 || src.height <= 0) return dst;
 
   std::vector<std::pair<int, int>> columns(static_cast<size_t>(dw));
   for (int x = 0; x < dw; ++x) columns[x] = SourceSpan(x, src.width, dw);

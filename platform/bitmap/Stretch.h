@@ -11,5 +11,5 @@
 // takes the source rows floor(y * sh / dh) .. floor((y + 1) * sh / dh) - 1 the same way. The
 // destination pixel is the bitwise AND of the colour values of every source pixel in that block, so
 // (255, 0, 0) AND (0, 0, 255) gives black. A source or destination with no pixels gives a white
-// bitmap of dw x dh (empty when dw or dh is not positive).
+// bitmap of dw x dh; a side that is not positive is 0 and the other side is kept (a 5 x 0 bitmap).
 Bitmap StretchBlackOnWhite(const Bitmap& src, int dw, int dh);

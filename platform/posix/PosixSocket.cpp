@@ -13,6 +13,25 @@
 #include "platform/os/Clock.h"
 
 namespace os {
+namespace {
+
+thread_local int lastError = 0;
+
+// Keeps errno as the socket layer's code of the failure; false, for the caller to return.
+bool Failed() {
+  switch (errno) {
+    case ENETUNREACH: lastError = kSocketErrorNetworkUnreachable; break;
+    case ECONNRESET:
+    case EPIPE: lastError = kSocketErrorConnectionReset; break;
+    case ETIMEDOUT: lastError = kSocketErrorTimedOut; break;
+    case ECONNREFUSED: lastError = kSocketErrorRefused; break;
+    case EHOSTUNREACH: lastError = kSocketErrorHostUnreachable; break;
+    default: lastError = errno; break;  // the host's own code
+  }
+  return false;
+}
+
+}  // namespace
 
 bool SocketStartup(int&, int&) { return true; }  // BSD sockets need no start-up
 
@@ -31,15 +50,18 @@ bool ConnectSocket(SocketHandle s, const char* ipAddress, int port) {
   address.sin_port = htons(static_cast<uint16_t>(port));
   int fd = static_cast<int>(s);
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
-  if (errno != EINTR) return false;
+  if (errno != EINTR) return Failed();
   // An interrupted connect goes on in the background: wait for its outcome.
   pollfd waiting{fd, POLLOUT, 0};
   while (::poll(&waiting, 1, -1) < 0) {
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return Failed();
   }
   int error = 0;
   socklen_t length = sizeof error;
-  return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return Failed();
+  if (error == 0) return true;
+  errno = error;
+  return Failed();
 }
 
 int SendSocket(SocketHandle s, const uint8_t* data, int count) {
@@ -49,7 +71,10 @@ int SendSocket(SocketHandle s, const uint8_t* data, int count) {
     ssize_t n = ::send(static_cast<int>(s), data + sent, static_cast<size_t>(count - sent),
                        MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return sent > 0 ? sent : -1;
+    if (n <= 0) {
+      Failed();
+      return sent > 0 ? sent : -1;
+    }
     sent += static_cast<int>(n);
   }
   return sent;
@@ -65,13 +90,26 @@ int ReceiveSocket(SocketHandle s, uint8_t* buffer, int count, uint32_t timeoutMs
     pollfd waiting{fd, POLLIN, 0};
     int ready = ::poll(&waiting, 1, leftMs);
     if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return -1;
+    if (ready < 0) {
+      Failed();
+      return -1;
+    }
     if (ready == 0) return 0;  // nothing came in time
     ssize_t got = ::recv(fd, buffer, static_cast<size_t>(count), 0);
     if (got < 0 && errno == EINTR) continue;
-    return got < 0 ? -1 : static_cast<int>(got);
+    if (got < 0) {
+      Failed();
+      return -1;
+    }
+    return static_cast<int>(got);
   }
 }
+
+bool ShutdownSocketSend(SocketHandle s) {
+  return ::shutdown(static_cast<int>(s), SHUT_WR) == 0 || Failed();
+}
+
+int SocketLastError() { return lastError; }
 
 void CloseSocket(SocketHandle s) {
   if (s != kInvalidSocket) ::close(static_cast<int>(s));

@@ -57,6 +57,12 @@ int ReceiveSocket(SocketHandle s, uint8_t* buffer, int count, uint32_t timeoutMs
   return got == SOCKET_ERROR ? -1 : got;
 }
 
+bool ShutdownSocketSend(SocketHandle s) {
+  return ::shutdown(static_cast<SOCKET>(s), SD_SEND) == 0;
+}
+
+int SocketLastError() { return ::WSAGetLastError(); }
+
 void CloseSocket(SocketHandle s) {
   if (s != kInvalidSocket) ::closesocket(static_cast<SOCKET>(s));
 }

@@ -1,7 +1,9 @@
 // The colour separation controls: radios, invert mode, sliders, swatches and the current logo.
 #include <gtest/gtest.h>
 
+#include "logoloft/app/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
+#include "platform/sim/SimRegistry.h"
 #include "tests/logoloft-app/MainWindowFixture.h"
 
 using namespace logoloft;
@@ -39,6 +41,31 @@ TEST_F(ColourControlsTest, RadiosMoveThresholdAndRValueButNeverTheLValue) {
   EXPECT_FALSE(host->Control(kIdcGreen).checked);
 }
 
+TEST_F(ColourControlsTest, TypedValuesAreKeptToTheirRanges) {
+  host->DragSlider(kIdcThresholdSlider, 200);
+  const struct {
+    int edit;
+    const char* typed;
+    const char* shown;  // what the edit shows afterwards
+  } cases[] = {
+      {kIdcThresholdEdit, "360", "360"}, {kIdcThresholdEdit, "361", "200"},
+      {kIdcThresholdEdit, "1000", "200"}, {kIdcRValueEdit, "255", "255"},
+      {kIdcRValueEdit, "256", "100"},     {kIdcLValueEdit, "-1", "100"},
+      {kIdcLValueEdit, "7a", "100"},      {kIdcLValueEdit, "", ""},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(host->Type(c.edit, c.typed));
+    EXPECT_EQ(host->Control(c.edit).text, c.shown) << c.edit << " typed " << c.typed;
+  }
+  // A typed value moves nothing; the next recompute shows the slider positions again.
+  EXPECT_EQ(Slider(kIdcRValueSlider), 100);
+  EXPECT_EQ(window->Colour().Threshold(), 200);
+  host->DragSlider(kIdcLValueSlider, 40);
+  EXPECT_EQ(host->Control(kIdcThresholdEdit).text, "200");
+  EXPECT_EQ(host->Control(kIdcRValueEdit).text, "100");
+  EXPECT_EQ(host->Control(kIdcLValueEdit).text, "40");
+}
+
 TEST_F(ColourControlsTest, SwatchesFollowTheValues) {
   const struct {
     int slider;
@@ -73,6 +100,24 @@ TEST_F(ColourControlsTest, InvertWithRedPaintsEveryDarkDotRedAndOffBringsBlackBa
   ASSERT_TRUE(host->Click(kIdcInvert));
   EXPECT_EQ(darkOfTopRow(), kBlack);
   EXPECT_EQ(host->Control(kIdcNotUsed).text, "Not Used");
+}
+
+TEST_F(ColourControlsTest, PortSettingStoresTheColourSettingsIntoTheCurrentLogo) {
+  // A logo saved with threshold 360 shows it as 0 when selected and keeps 360 until something
+  // stores the window's settings into it: "Port Setting" does. (The window the fixture opened
+  // saves its list as it goes, so it goes first.)
+  host.reset();
+  window.reset();
+  sim::PutRegistryString(kLogoListKey, "image001", "C:\\mixed.bmp,360,050,060,2");
+  Open();
+  ASSERT_TRUE(host->SelectRows(kIdcLogoList, {0}));
+  const LogoImage& logo = window->Logos().Entries().at(0);
+  ASSERT_EQ(logo.hueAngle, 360);
+  ASSERT_TRUE(host->Click(kIdcPortSetting));
+  EXPECT_EQ(logo.hueAngle, 0);
+  EXPECT_EQ(logo.rValue, 50);
+  EXPECT_EQ(logo.lValue, 60);
+  EXPECT_EQ(logo.colourChoice, ColourChoice::Blue);
 }
 
 TEST_F(ColourControlsTest, OnlyTheCurrentLogoTakesTheSettings) {

@@ -74,6 +74,8 @@ TEST(ResourceScriptTest, StylesAndTextsAreWrittenAsTheScriptSpellsThem) {
        }) {
     EXPECT_NE(rc.find(part), std::string::npos) << part;
   }
+  const std::string script = ui::DialogResourceScript(LogoloftDialogTemplates());
+  EXPECT_NE(script.find("STRINGTABLE\nBEGIN\n    101, \"&About Logoloft...\"\nEND\n"), std::string::npos);
 }
 
 }  // namespace

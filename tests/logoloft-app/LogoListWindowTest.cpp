@@ -61,7 +61,12 @@ TEST_F(MainWindowTest, RowsShowSizesInWholeKilobytes) {
 
 class RemoveTest : public MainWindowTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartWithFiveLogos(); }
+
+  // A window that saved its list is closed first, so the new one starts from an empty registry.
+  void StartWithFiveLogos() {
+    host.reset();
+    window.reset();
     MainWindowTest::SetUp();
     PutInf(1, 10, 256);
     for (int i = 1; i <= 5; ++i) PutBitmap("C:\\logo" + std::to_string(i) + ".bmp", 16, 8);
@@ -70,15 +75,28 @@ class RemoveTest : public MainWindowTest {
   }
 };
 
-TEST_F(RemoveTest, RemovingSeveralRowsRenumbersTheRestInOrder) {
-  ASSERT_TRUE(host->SelectRows(kIdcLogoList, {3}));
-  ASSERT_EQ(window->CurrentLogoNumber(), 4);
-  ASSERT_TRUE(host->SelectRows(kIdcLogoList, {1, 3}));
-  ASSERT_TRUE(host->Click(kIdcRemove));
-  EXPECT_EQ(Column(0), (Strings{"1", "2", "3"}));
-  EXPECT_EQ(Column(1), (Strings{"logo1.bmp", "logo3.bmp", "logo5.bmp"}));
-  EXPECT_EQ(window->CurrentLogoNumber(), -1);
-  EXPECT_EQ(window->PreviewPath(), "");
+TEST_F(RemoveTest, RemovingRenumbersTheRestAndOnlyASingleRemovalClearsThePreview) {
+  const struct {
+    std::vector<int> rows;
+    Strings names;
+    std::string preview;  // the preview path after the removal
+  } cases[] = {
+      // Selecting row 1 beside row 3 made logo 2 the one previewed; its picture stays.
+      {{1, 3}, {"logo1.bmp", "logo3.bmp", "logo5.bmp"}, "C:\\logo2.bmp"},
+      {{3}, {"logo1.bmp", "logo2.bmp", "logo3.bmp", "logo5.bmp"}, ""},
+  };
+  for (const auto& c : cases) {
+    StartWithFiveLogos();
+    ASSERT_TRUE(host->SelectRows(kIdcLogoList, {3}));
+    ASSERT_EQ(window->CurrentLogoNumber(), 4);
+    ASSERT_TRUE(host->SelectRows(kIdcLogoList, c.rows));
+    ASSERT_TRUE(host->Click(kIdcRemove));
+    EXPECT_EQ(Column(1), c.names);
+    EXPECT_EQ(Column(0).back(), std::to_string(c.names.size()));
+    EXPECT_EQ(window->CurrentLogoNumber(), -1);
+    EXPECT_EQ(window->PreviewPath(), c.preview);
+    EXPECT_EQ(host->Control(kIdcSourceFrame).image.has_value(), !c.preview.empty());
+  }
   const sim::MessageBoxRecord question = sim::MessageBoxes().at(0);
   EXPECT_EQ(question.text, "Do you want to remove all of selection?");
   EXPECT_EQ(question.caption, "BMP Logo!");

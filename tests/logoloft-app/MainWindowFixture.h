@@ -15,6 +15,7 @@
 // Records what the window asked of the dialogs built elsewhere; the port dialog may run a step.
 struct RecordingServices : logoloft::MainWindowServices {
   std::vector<std::string> calls;
+  std::vector<DownloadItem> keyCodeItems;  // the items of the last key-code download
   std::function<void()> duringPortSetting;
 
   void OpenCommunicationDialog(ui::DialogHost&) override {
@@ -25,6 +26,7 @@ struct RecordingServices : logoloft::MainWindowServices {
                            const std::vector<DownloadItem>& items) override {
     calls.push_back("key-code download " + std::to_string(c.modelType) + " " +
                     std::to_string(items.size()));
+    keyCodeItems = items;
   }
   void OpenKeyCodeList(ui::DialogHost&, const logoloft::LogoloftContext& c) override {
     calls.push_back("key-code list " + std::to_string(c.modelType));

@@ -47,11 +47,28 @@ TEST_F(MainWindowTest, ConfigurationDisplayFollowsTheInterface) {
     }
   }
   EXPECT_EQ(host->Caption(), "P-8 NV Logo Utility V1.02");
-  PutInf(1, 10, 256, 576, cases[0].communication);
+}
+
+TEST_F(MainWindowTest, ConfigurationDisplayKeepsTheDataBitsTextAndOnlyDisablesSerialFields) {
+  Strings serial = {"INTERFACE=0", "PORTNAME=COM2", "BAUDRATE=38400", "DATABITS=7", "PARITY=EVEN",
+                    "STOPBITS=2", "FLOWCONTROL=1"};
+  PutInf(1, 10, 256, 576, serial);
   Open();
-  EXPECT_EQ(host->Control(kIdcParityValue).text, "EVEN");
-  EXPECT_EQ(host->Control(kIdcStopBitsValue).text, "2");
-  EXPECT_EQ(host->Control(kIdcFlowValue).text, "Xon/Xoff");
+  // The serial fields as a serial port shows them; the data bits value keeps its own text.
+  const std::vector<std::pair<int, std::string>> serialTexts = {
+      {kIdcParityValue, "EVEN"}, {kIdcStopBitsValue, "2"}, {kIdcFlowValue, "Xon/Xoff"}, {kIdcDataBitsValue, "8"}};
+  for (const auto& [id, text] : serialTexts) {
+    EXPECT_EQ(host->Control(id).text, text) << id;
+    EXPECT_TRUE(host->Control(id).enabled) << id;
+  }
+  // A parallel port only disables them: they keep what the serial port showed.
+  services.duringPortSetting = [this] { PutInf(1, 10, 256, 576, {"INTERFACE=1", "PORTNAME=LPT1"}); };
+  ASSERT_TRUE(host->Click(kIdcPortSetting));
+  for (const auto& [id, text] : serialTexts) {
+    EXPECT_EQ(host->Control(id).text, text) << id;
+    EXPECT_FALSE(host->Control(id).enabled) << id;
+  }
+  EXPECT_EQ(host->Control(kIdcInterfaceValue).text, "Parallel");
 }
 
 TEST_F(MainWindowTest, ModelTypeSetsModeTextAndColourControlsAtStart) {
@@ -99,6 +116,9 @@ TEST_F(MainWindowTest, PortSettingReloadsEverythingWhateverTheDialogAnswers) {
 TEST_F(MainWindowTest, DestructionGivesThePrintersBackAndAboutOpensDialog100) {
   PutInf(1, 10, 256);
   Open();
+  // The About item's text is string resource 101, after a separator.
+  EXPECT_EQ(host->SystemMenu(), (Strings{"", "&About Logoloft..."}));
+  EXPECT_EQ(host->StringResource(kIdsAbout), "&About Logoloft...");
   ASSERT_TRUE(host->SystemCommand(kIdmAbout));
   EXPECT_EQ(host->Script().modalsRun, (std::vector<int>{kIddAbout}));
   ASSERT_TRUE(host->Click(kIdcExit));

@@ -101,6 +101,30 @@ TEST_F(DownloadItemsTest, ImpactItemsStartWithTheLengthTable) {
   EXPECT_EQ(quad.items[1].data, *EncodeImpactQuad(*PrepareLogo(logos_[0], settings.colours, 64)));
 }
 
+TEST_F(DownloadItemsTest, SingleDensityOfALogoOneDotHighOrWideIsWhatTheHalvingGives) {
+  // 20 x 1 halves to 10 x 0: an empty band stream. 1 x 20 halves to 0 x 10: two bands of no
+  // columns, 20 bytes each. Neither refuses the download or its .prn file.
+  AddLogo("flat.bmp", Bitmap(20, 1, kBlack));
+  AddLogo("thin.bmp", Bitmap(1, 20, kBlack));
+  ItemBuildSettings settings = Settings(kModelTypeImpact);
+  settings.density = DotDensity::Single;
+  const ItemBuildResult built = BuildDownloadItems(logos_, settings);
+  ASSERT_TRUE(built.ok()) << built.refusal->reason;
+  ASSERT_EQ(built.items.size(), 3u);
+  EXPECT_EQ(built.items[0].data, (Bytes{0x00, 0x00, 0x00, 40}));
+  EXPECT_TRUE(built.items[1].data.empty());
+  const Bytes emptyBand = {0x1B, 0x72, 0x00, 0x1B, 0x2A, 0x00, 0x00, 0x00, 0x0D,
+                           0x1B, 0x72, 0x01, 0x1B, 0x2A, 0x00, 0x00, 0x00, 0x1B, 0x4A, 0x10};
+  Bytes twoBands = emptyBand;
+  twoBands.insert(twoBands.end(), emptyBand.begin(), emptyBand.end());
+  EXPECT_EQ(built.items[2].data, twoBands);
+
+  ASSERT_TRUE(SaveLogosAsPrn("C:\\out\\thin.prn", logos_, settings).ok());
+  Bytes expected = {0x1B, 0x67, 0x00, 0x02, 0x00, 0x00, 0x00, 40};
+  expected.insert(expected.end(), twoBands.begin(), twoBands.end());
+  EXPECT_EQ(sim::FileBytes("C:\\out\\thin.prn"), expected);
+}
+
 TEST_F(DownloadItemsTest, KeyCodeAndFlashItemsCarryTheLogoSize) {
   AddLogo("a.bmp", TwoColourLogo(20, 12));
   AddLogo("b.bmp", TwoColourLogo(8, 2));

@@ -149,7 +149,7 @@ TEST(EncodeRaster, Limits) {
 TEST(PrintCommands, BytesAndRefusals) {
   EXPECT_EQ(*EncodePrintNvBitImage(1, NvPrintMode::Normal), (Bytes{0x1C, 0x70, 0x01, 0x00}));
   EXPECT_EQ(*EncodePrintNvBitImage(255, NvPrintMode::Quadruple), (Bytes{0x1C, 0x70, 0xFF, 0x03}));
-  EXPECT_FALSE(EncodePrintNvBitImage(0, NvPrintMode::Normal));
+  EXPECT_EQ(*EncodePrintNvBitImage(0, NvPrintMode::DoubleWidth), (Bytes{0x1C, 0x70, 0x00, 0x01}));
   EXPECT_FALSE(EncodePrintNvBitImage(256, NvPrintMode::Normal));
   EXPECT_EQ(*EncodePrintImpactImage(10), (Bytes{0x1B, 0x67, 0x0A}));
   EXPECT_FALSE(EncodePrintImpactImage(0));

@@ -36,7 +36,10 @@ TEST(StretchBlackOnWhite, EnlargingRepeatsPixels) {
 }
 
 TEST(StretchBlackOnWhite, EmptySizes) {
-  EXPECT_TRUE(StretchBlackOnWhite(Bitmap(3, 3, kBlack), 0, 4).pixels.empty());
+  const Bitmap noColumns = StretchBlackOnWhite(Bitmap(3, 3, kBlack), 0, 4);
+  EXPECT_EQ(noColumns.width, 0);
+  EXPECT_EQ(noColumns.height, 4);
+  EXPECT_TRUE(noColumns.pixels.empty());
   EXPECT_EQ(StretchBlackOnWhite(Bitmap(), 2, 2).pixels, std::vector<ColourRef>(4, kWhite));
 }
 
@@ -102,6 +105,11 @@ TEST(ScaleForDensity, HalvesPerDensity) {
     EXPECT_EQ(scaled.height, c.h);
   }
   EXPECT_EQ(ScaleForDensity(Bitmap(5, 3), DotDensity::Single).width, 2);  // truncating halves
+  // A logo one dot high or wide keeps its other side: the halving gives 0 only on its own side.
+  const Bitmap flat = ScaleForDensity(Bitmap(20, 1), DotDensity::Single);
+  EXPECT_EQ(std::make_pair(flat.width, flat.height), std::make_pair(10, 0));
+  const Bitmap thin = ScaleForDensity(Bitmap(1, 20), DotDensity::Single);
+  EXPECT_EQ(std::make_pair(thin.width, thin.height), std::make_pair(0, 10));
 }
 
 }  // namespace

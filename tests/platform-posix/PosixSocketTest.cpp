@@ -86,6 +86,31 @@ TEST(PosixSocketTest, ConnectFailsWhenNobodyListensOrTheAddressIsBad) {
     EXPECT_FALSE(os::ConnectSocket(s, c.address, c.port)) << c.address << ":" << c.port;
     os::CloseSocket(s);
   }
+  os::SocketHandle s = os::CreateStreamSocket();
+  ASSERT_FALSE(os::ConnectSocket(s, "127.0.0.1", port));
+  EXPECT_EQ(os::SocketLastError(), os::kSocketErrorRefused);
+  os::CloseSocket(s);
+}
+
+TEST(PosixSocketTest, ShuttingTheSendingSideEndsThePeersStreamAndKeepsReceiving) {
+  Listener printer;
+  ASSERT_TRUE(printer.Ok());
+  os::SocketHandle s = os::CreateStreamSocket();
+  ASSERT_TRUE(os::ConnectSocket(s, "127.0.0.1", printer.Port()));
+  int peer = printer.Accept();
+  ASSERT_GE(peer, 0);
+  ASSERT_EQ(os::SendSocket(s, reinterpret_cast<const uint8_t*>("ab"), 2), 2);
+  ASSERT_TRUE(os::ShutdownSocketSend(s));
+  char received[4] = {};
+  EXPECT_EQ(::recv(peer, received, sizeof received, MSG_WAITALL), 2);  // then the end of the stream
+  EXPECT_LT(os::SendSocket(s, reinterpret_cast<const uint8_t*>("c"), 1), 0);
+  ASSERT_EQ(::send(peer, "ok", 2, 0), 2);
+  uint8_t reply[2] = {};
+  EXPECT_EQ(os::ReceiveSocket(s, reply, 2, 1000), 2);
+  // The peer closing cleanly ends what the socket receives.
+  ::close(peer);
+  EXPECT_EQ(os::ReceiveSocket(s, reply, 2, 1000), 0);
+  os::CloseSocket(s);
 }
 
 }  // namespace

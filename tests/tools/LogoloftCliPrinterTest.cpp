@@ -34,6 +34,8 @@ TEST_F(LogoloftCliPrinter, DownloadedLogosPrintFromThePrinter) {
 
     CliRun print = RunCli("print --to " + printer.Address() + " --select 1-2 --header --quality 1");
     EXPECT_EQ(print.status, 0) << print.output;
+    EXPECT_EQ(print.output, "sent 2 print command(s) (FS p, quality 1, each with its header line) to " +
+                                printer.Address() + " for logo number(s) 1-2\n");
   }
   ASSERT_TRUE(fs::exists(state / "prints"));
   int pngs = 0;

@@ -77,9 +77,13 @@ TEST_F(LogoloftCli, RefusalsNameTheCauseAndWriteNothing) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {"--model-type 1 --width 576 " + good + " " + bad, bad + ": Failed to load image file!"},
+      // A file that is not a bitmap and one that is not there are told apart.
+      {"--model-type 1 --width 576 " + good + " " + bad,
+       "logoloft-cli: " + bad + ": not a Windows bitmap that can be loaded (Failed to load image file!)"},
       {"--model-type 1 --width 576 " + good + " " + dir_.string() + "/missing.bmp",
-       "missing.bmp: Failed to load image file!"},
+       "logoloft-cli: " + dir_.string() + "/missing.bmp: no such file\n"},
+      {"--model-type 1 --width 576 " + good + " " + dir_.string(),
+       "logoloft-cli: " + dir_.string() + ": is a folder, not a file\n"},
       {"--model-type 3 --width 576 " + good, "Not Support Printer"},
   };
   for (const Case& c : cases) {
@@ -100,6 +104,29 @@ TEST_F(LogoloftCli, AFailedSaveKeepsTheFileThatWasThere) {
   EXPECT_EQ(run.status, 1);
   const std::vector<uint8_t> kept = ReadFile(out);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "earlier contents");
+}
+
+TEST_F(LogoloftCli, HelpPrintsTheUsageAndSucceeds) {
+  const struct {
+    const char* arguments;
+    const char* part;  // something the usage asked for holds
+  } cases[] = {
+      {"--help", "data/NV.inf"},
+      {"-h", "model types"},
+      {"prn --help", "--width W"},
+      {"show -h", "--transformed"},
+      {"download --help", "the NV.inf\n      shipped with the program"},
+      {"print --help", "--select TEXT"},
+      {"send --help", "FILE.prn"},
+      {"download --model P-8 --help", "download --model NAME"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    CliRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("usage:\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(c.part), std::string::npos) << run.output;
+  }
 }
 
 TEST_F(LogoloftCli, UsageErrorsPrintTheUsage) {
@@ -130,12 +157,18 @@ TEST_F(LogoloftCli, ShowWritesTheLogoAsLoadedOrAsFitted) {
     SCOPED_TRACE(c.options);
     const fs::path out = dir_ / "shown.png";
     CliRun run = RunCli("show " + kSamples + "one-colour.bmp -o " + out.string() + " " + c.options);
+    EXPECT_FALSE(fs::exists(dir_ / "shown.png.part"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find(c.size), std::string::npos) << run.output;
     const std::vector<uint8_t> png = ReadFile(out);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
   }
+  // A PNG that cannot be written names the file asked for, not the one written on the way.
+  const std::string unwritable = (dir_ / "no-such-folder" / "x.png").string();
+  CliRun run = RunCli("show " + kSamples + "one-colour.bmp -o " + unwritable);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "logoloft-cli: " + unwritable + ": cannot be created: No such file or directory\n");
 }
 
 }  // namespace

@@ -60,4 +60,13 @@ TEST(ItemPacing, AShortPieceEndsTheItem) {
   EXPECT_EQ(sim::NowMs(), 800u);
 }
 
+TEST(ItemPacing, AnEmptyItemWritesNothingAndIsSent) {
+  sim::ResetAll();
+  for (int kind = 0; kind <= 3; ++kind) {
+    bool written = false;
+    EXPECT_TRUE(Record(Bytes{}, PacingFor(kind), written).empty());
+    EXPECT_TRUE(written) << kind;
+  }
+}
+
 }  // namespace

@@ -39,7 +39,12 @@ TEST(LogoSelection, TextsAndTheNumbersTheyStandFor) {
       {"1--3", std::nullopt},
       {"1-,3", std::nullopt},
       {",-3", std::nullopt},
-      {"1-2-3", std::nullopt},
+      // Each "-" between two numbers works on the last two numbers of the list.
+      {"1-2-3", std::vector<int>{1, 2, 3}},
+      {"1-5-3", std::vector<int>{1, 2, 3, 4}},
+      {"1,5-3-4", std::vector<int>{1, 2, 3, 4}},
+      {"2-4-4", std::vector<int>{2, 3, 4}},
+      {"5-3-4", std::nullopt},
       {"1-255,1", std::nullopt},
       {"0-255", std::nullopt},
       {"1-999", std::nullopt},

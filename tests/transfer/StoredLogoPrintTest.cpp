@@ -30,6 +30,8 @@ TEST_F(StoredLogoPrintTest, EachChoiceSendsItsBytes) {
   headed.insert(headed.end(), {0x1C, 0x70, 0x01, 0x00});
   Bytes headedLarge = HeaderBlock("----- Logo : 257 -----\n");
   headedLarge.insert(headedLarge.end(), {0x1C, 0x70, 0x01, 0x03});
+  Bytes headedZero = HeaderBlock("----- Logo : 0 -----\n");
+  headedZero.insert(headedZero.end(), {0x1C, 0x70, 0x00, 0x00});
   struct Case {
     std::string name;
     LogoPrintChoice choice;
@@ -41,8 +43,9 @@ TEST_F(StoredLogoPrintTest, EachChoiceSendsItsBytes) {
       {"range", Selection("3-4,1", NvPrintMode::DoubleWidth),
        {0x1C, 0x70, 0x03, 0x01, 0x1C, 0x70, 0x04, 0x01, 0x1C, 0x70, 0x01, 0x01}},
       {"number modulo 256", Selection("257", NvPrintMode::Quadruple, true), headedLarge},
-      // FS p numbers its images from 1: the number byte 0 names none and is not sent.
-      {"numbers 0 and 256", Selection("0,256,5"), {0x1C, 0x70, 0x05, 0x00}},
+      // 0 and 256 go out as number byte 00 like every other number; the printer decides.
+      {"numbers 0 and 256", Selection("0,256"), {0x1C, 0x70, 0x00, 0x00, 0x1C, 0x70, 0x00, 0x00}},
+      {"number 0 with its header", Selection("0", NvPrintMode::Normal, true), headedZero},
       {"empty range", Selection("5-3"), {}},
   };
   for (const Case& c : cases) {

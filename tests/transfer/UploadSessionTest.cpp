@@ -205,16 +205,18 @@ TEST_F(UploadSessionTest, StartingAgainRepeatsTheWholeDownload) {
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Download Completed!", "Download Completed!"}));
 }
 
-TEST_F(UploadSessionTest, AnItemWithoutDataIsAnImageListErrorAndFailsTheDownload) {
-  std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp", "gradient.bmp"});
-  items[0].data.clear();
-  UploadSession session(items, 1, TcpTarget());
+TEST_F(UploadSessionTest, AnEmptyItemIsSentAsNothingAndTheDownloadCompletes) {
+  // An impact logo one dot high in single density has an empty band stream, and 00 00 in the table.
+  std::vector<DownloadItem> items = SampleItems(0, {"one-colour.bmp", "gradient.bmp"});
+  items[1].data.clear();
+  items[0].data[0] = 0x00;
+  items[0].data[1] = 0x00;
+  UploadSession session(items, 0, TcpTarget());
   session.Start();
   RunTimer(session);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error Code : 2001 (Image List Error)!",
-                                                      "Download Failed!"}));
-  ASSERT_EQ(printer_->Transcript().size(), 2u);
-  EXPECT_EQ(printer_->Transcript()[1].bytes, items[1].data);
+  EXPECT_EQ(session.Completed(), std::optional<bool>(true));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Download Completed!"});
+  EXPECT_EQ(printer_->ReceivedBytes(), Concatenated({0x1B, 0x67, 0x00, 0x02}, items));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "logoloft/transfer/UploadSession.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
+#include "platform/os/ProgramFolder.h"
+#include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/LogoList.h"
@@ -19,16 +21,28 @@
 
 namespace {
 
-// --catalogue when given, else NV.inf in the current folder; nothing (and why) when it is missing.
+bool IsFile(const std::string& path) {
+  const uint32_t attributes = os::GetFileAttributesA(path.c_str());
+  return attributes != os::kInvalidFileAttributes && !(attributes & os::kFileAttributeDirectory);
+}
+
+// --catalogue when given; else the NV.inf shipped with the program: beside logoloft-cli, then the
+// one of the source tree it was built from. Nothing (and why, naming where it looked) when missing.
 std::optional<std::string> CataloguePathOf(const CliArguments& args, std::string& why) {
   auto given = args.options.find("--catalogue");
-  const std::string path = given != args.options.end() ? given->second : "NV.inf";
-  const uint32_t attributes = os::GetFileAttributesA(path.c_str());
-  if (attributes == os::kInvalidFileAttributes || (attributes & os::kFileAttributeDirectory)) {
-    why = "no model catalogue " + path + " (give one with --catalogue)";
+  if (given != args.options.end()) {
+    if (IsFile(given->second)) return given->second;
+    why = "no model catalogue " + given->second;
     return std::nullopt;
   }
-  return path;
+  const std::string program = os::GetModuleFileNameA();
+  const std::string beside = program.substr(0, program.find_last_of('/') + 1) + "NV.inf";
+  for (const std::string& path : {beside, std::string(P8_SHIPPED_CATALOGUE)}) {
+    if (IsFile(path)) return path;
+  }
+  why = "no model catalogue: looked for " + beside + " and " + P8_SHIPPED_CATALOGUE +
+        " (give one with --catalogue)";
+  return std::nullopt;
 }
 
 // The entry of --model, refused when the upload dialog does not download its type.
@@ -37,18 +51,17 @@ std::optional<PrinterEntry> DownloadableModel(const std::string& catalogue,
   const std::vector<PrinterEntry> entries = ReadPrinterList(catalogue);
   const PrinterEntry* entry = FindEntry(entries, model);
   if (entry == nullptr) {
-    std::fprintf(stderr, "logoloft-cli: %s: no model %s\n", catalogue.c_str(), model.c_str());
+    PrintError(catalogue + ": no model " + model);
     return std::nullopt;
   }
   if (entry->modelType == kModelTypeKeyCode || entry->modelType == kModelTypeFlashLogo) {
-    std::fprintf(stderr,
-                 "logoloft-cli: %s (model type %d) downloads its logos with the key-code dialogs, "
-                 "which this command does not run\n",
-                 model.c_str(), entry->modelType);
+    PrintError(model + " (model type " + std::to_string(entry->modelType) +
+               ") downloads its logos with the key-code dialogs, which this command does not run; "
+               "prn writes its bytes to a file");
     return std::nullopt;
   }
   if (entry->modelType != kModelTypeImpact && entry->modelType != kModelTypeOneColour) {
-    std::fprintf(stderr, "logoloft-cli: %s: Not Support Printer\n", model.c_str());
+    PrintError(model + ": Not Support Printer");
     return std::nullopt;
   }
   return *entry;
@@ -82,7 +95,7 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   if (!address || !density) return UsageError(why);
   auto catalogue = CataloguePathOf(*parsed, why);
   if (!catalogue) {
-    std::fprintf(stderr, "logoloft-cli: %s\n", why.c_str());
+    PrintError(why);
     return 1;
   }
   auto model = DownloadableModel(*catalogue, parsed->options["--model"]);
@@ -100,12 +113,12 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   const ItemBuildResult built = BuildDownloadItems(*logos, settings);
   if (!built.ok()) {
     const DownloadRefusal& refusal = *built.refusal;
-    std::fprintf(stderr, "logoloft-cli: %s%s%s\n", refusal.logoName.c_str(),
-                 refusal.logoName.empty() ? "" : ": ", refusal.reason.c_str());
+    PrintError(refusal.logoName.empty() ? refusal.reason : refusal.logoName + ": " + refusal.reason);
     return 1;
   }
 
   if (!StartSocketLayer()) return 1;
-  UploadSession session(built.items, model->modelType, TcpTargetFor(*address));
+  CliMessages messages;
+  UploadSession session(built.items, model->modelType, TcpTargetFor(*address), messages);
   return RunDownload(session) ? 0 : 1;
 }

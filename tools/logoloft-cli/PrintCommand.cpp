@@ -1,11 +1,31 @@
 // logoloft-cli print: the print dialog's "&Print" of NV bit images stored in a printer over TCP.
+#include <cstdio>
 #include <string>
 
 #include "logoloft/transfer/StoredLogoPrint.h"
+#include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/SocketLayer.h"
 #include "tools/logoloft-cli/TcpTarget.h"
+
+namespace {
+
+// "1, 2, 3, 7" as "1-3, 7".
+std::string NumberRanges(const std::vector<int>& numbers) {
+  std::string text;
+  for (size_t i = 0; i < numbers.size();) {
+    size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(numbers[i]);
+    if (j > i) text += "-" + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return text;
+}
+
+}  // namespace
 
 int RunPrintCommand(const std::vector<std::string>& args) {
   std::string why;
@@ -31,5 +51,13 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     choice.selection = selection->second;
   }
   if (!StartSocketLayer()) return 1;
-  return PrintStoredLogos(TcpTargetFor(*address), choice) ? 0 : 1;
+  CliMessages messages;
+  const std::optional<std::vector<int>> printed =
+      PrintStoredLogos(TcpTargetFor(*address), choice, messages);
+  if (!printed) return 1;
+  std::printf("sent %zu print command(s) (FS p, quality %d%s) to %s:%d for logo number(s) %s\n",
+              printed->size(), *quality, choice.header ? ", each with its header line" : "",
+              address->host.c_str(), address->port,
+              printed->empty() ? "none (the selection is empty)" : NumberRanges(*printed).c_str());
+  return 0;
 }

@@ -3,8 +3,10 @@
 
 #include "logoloft/conversion/LoadBitmapFile.h"
 #include "logoloft/conversion/PrepareLogo.h"
+#include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
 #include "tools/logoloft-cli/Commands.h"
+#include "tools/logoloft-cli/LogoList.h"
 #include "tools/png/PngFile.h"
 
 int RunShowCommand(const std::vector<std::string>& args) {
@@ -26,7 +28,7 @@ int RunShowCommand(const std::vector<std::string>& args) {
   const std::string& file = parsed->files[0];
   Bitmap image;
   if (!LoadBitmapFile(file, image)) {
-    std::fprintf(stderr, "logoloft-cli: %s: Failed to load image file!\n", file.c_str());
+    ReportBitmapLoadFailure(file);
     return 1;
   }
   if (parsed->options.count("--transformed")) {
@@ -35,14 +37,14 @@ int RunShowCommand(const std::vector<std::string>& args) {
     if (!width) return UsageError(why);
     auto prepared = PrepareBitmap(image, colours->classifier, colours->Colours(), *width);
     if (!prepared) {
-      std::fprintf(stderr, "logoloft-cli: %s: cannot be fitted to width %d\n", file.c_str(), *width);
+      PrintError(file + ": cannot be fitted to width " + std::to_string(*width));
       return 1;
     }
     image = *prepared;
   }
   const std::string& out = parsed->options["-o"];
   if (!WritePngFile(out, image, &why)) {
-    std::fprintf(stderr, "logoloft-cli: %s: %s\n", out.c_str(), why.c_str());
+    PrintError(out + ": " + why);
     return 1;
   }
   std::printf("%s: %d x %d\n", out.c_str(), image.width, image.height);

@@ -4,10 +4,11 @@
 #include <cstdio>
 
 #include "platform/os/Socket.h"
+#include "tools/logoloft-cli/CliMessages.h"
 
 bool StartSocketLayer() {
   int socketError = 0, systemError = 0;
   if (os::SocketStartup(socketError, systemError)) return true;
-  std::fprintf(stderr, "logoloft-cli: Soket Create Error! : %d, %d\n", socketError, systemError);
+  PrintError("Soket Create Error! : " + std::to_string(socketError) + ", " + std::to_string(systemError));
   return false;
 }

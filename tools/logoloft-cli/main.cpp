@@ -1,24 +1,22 @@
 // logoloft-cli: the logo tool's conversion, .prn files, downloads, prints and raw sends on the host,
 // without a window.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/logoloft-cli/Commands.h"
+#include "tools/logoloft-cli/Usage.h"
+
+namespace {
+
+std::string currentCommand;
+
+}  // namespace
 
 int UsageError(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "logoloft-cli: %s\n", why.c_str());
-  std::fputs(
-      "usage:\n"
-      "  logoloft-cli prn --model-type T --width W [--density single|double|quad]\n"
-      "               [--threshold A] [--r-value R] [--l-value L] [--colour red|green|blue|none]\n"
-      "               [--invert] -o OUT.prn A.bmp [B.bmp ...]\n"
-      "  logoloft-cli show A.bmp -o A.png [--transformed] [--width W] [colour options]\n"
-      "  logoloft-cli download --model NAME [--catalogue NV.inf] --to HOST:PORT\n"
-      "               [--density single|double|quad] [colour options] A.bmp [B.bmp ...]\n"
-      "  logoloft-cli print --to HOST:PORT [--quality 0-3] [--header] [--select TEXT | --all]\n"
-      "  logoloft-cli send FILE.prn --to HOST:PORT\n",
-      stderr);
+  std::fputs(UsageText(currentCommand).c_str(), stderr);
   return 2;
 }
 
@@ -26,10 +24,25 @@ int main(int argc, char** argv) {
   if (argc < 2) return UsageError("");
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
-  if (command == "prn") return RunPrnCommand(args);
-  if (command == "show") return RunShowCommand(args);
-  if (command == "send") return RunSendCommand(args);
-  if (command == "download") return RunDownloadCommand(args);
-  if (command == "print") return RunPrintCommand(args);
+  if (AsksForHelp(command)) {
+    std::fputs(UsageText("").c_str(), stdout);
+    return 0;
+  }
+  using Runner = int (*)(const std::vector<std::string>&);
+  const struct {
+    const char* name;
+    Runner run;
+  } commands[] = {{"prn", RunPrnCommand},           {"show", RunShowCommand},
+                  {"send", RunSendCommand},         {"download", RunDownloadCommand},
+                  {"print", RunPrintCommand}};
+  for (const auto& c : commands) {
+    if (command != c.name) continue;
+    currentCommand = command;
+    if (std::any_of(args.begin(), args.end(), AsksForHelp)) {
+      std::fputs(UsageText(command).c_str(), stdout);
+      return 0;
+    }
+    return c.run(args);
+  }
   return UsageError("unknown command " + command);
 }

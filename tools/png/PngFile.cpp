@@ -3,7 +3,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -59,13 +61,14 @@ bool WritePngFile(const std::string& path, const Bitmap& image, std::string* why
   {
     FileCloser out{fopen(temp.c_str(), "wb")};
     if (!out.file) {
-      if (why) *why = "cannot create " + temp;
+      // The name under which it is written is the program's business: the message names the file.
+      if (why) *why = std::string("cannot be created: ") + std::strerror(errno);
       return false;
     }
     ok = WriteRows(out.file, image, why) && fflush(out.file) == 0;
   }
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    if (why) *why = "cannot rename to " + path;
+    if (why) *why = std::string("cannot be put in place: ") + std::strerror(errno);
     ok = false;
   }
   if (!ok) std::remove(temp.c_str());

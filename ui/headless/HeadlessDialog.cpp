@@ -351,6 +351,13 @@ void HeadlessDialog::SetTimer(int timerId, uint32_t periodMs) {
   timers_[timerId] = {period, sim::NowMs() + period};
 }
 
+std::string HeadlessDialog::StringResource(int id) const {
+  for (const StringEntry& entry : dialog_.Template().strings) {
+    if (entry.id == id) return entry.text;
+  }
+  return "";
+}
+
 void HeadlessDialog::AddSystemMenuItem(int command, const std::string& text) {
   systemMenu_.push_back("");
   systemMenu_.push_back(text);

@@ -98,6 +98,7 @@ class HeadlessDialog : public DialogHost {
   bool IsMinimised() const override { return minimised_; }
   void SetTimer(int timerId, uint32_t periodMs) override;
   void KillTimer(int timerId) override { timers_.erase(timerId); }
+  std::string StringResource(int id) const override;
   void AddSystemMenuItem(int command, const std::string& text) override;
   std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
 

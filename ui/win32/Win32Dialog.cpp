@@ -452,6 +452,12 @@ void Win32Dialog::KillTimer(int timerId) {
   timers_.erase(timerId);
 }
 
+std::string Win32Dialog::StringResource(int id) const {
+  char text[256] = {};  // the longest string a menu or box of the suite loads, and more
+  const int length = LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), text, sizeof text);
+  return std::string(text, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
 void Win32Dialog::AddSystemMenuItem(int command, const std::string& text) {
   HMENU menu = GetSystemMenu(hwnd_, FALSE);
   if (!menu) return;

@@ -72,6 +72,7 @@ class Win32Dialog : public DialogHost {
   bool IsMinimised() const override;
   void SetTimer(int timerId, uint32_t periodMs) override;
   void KillTimer(int timerId) override;
+  std::string StringResource(int id) const override;
   void AddSystemMenuItem(int command, const std::string& text) override;
   std::vector<std::string> ChooseFiles(const FileDialogRequest& request) override;
 

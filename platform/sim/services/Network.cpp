@@ -85,15 +85,15 @@ bool ConnectSocket(SocketHandle s, const char* ipAddress, int port) {
   sim::SimSocket* socket = sim::FindLocked(s);
   if (socket == nullptr || socket->peer) return false;
   auto listener = sim::State().listeners.find(sim::ListenKey(ipAddress, port));
-  if (listener == sim::State().listeners.end()) return false;
-  socket->peer = listener->second(sim::NowLocked());
+  if (listener != sim::State().listeners.end()) socket->peer = listener->second(sim::NowLocked());
+  sim::State().lastError = socket->peer ? 0 : kSocketErrorRefused;
   return socket->peer != nullptr;
 }
 
 int SendSocket(SocketHandle s, const uint8_t* data, int count) {
   sim::kernel::MachineGuard guard;
   sim::SimSocket* socket = sim::FindLocked(s);
-  if (socket == nullptr || !socket->peer || socket->dropped || count < 0) return -1;
+  if (socket == nullptr || !socket->peer || socket->dropped || socket->sendShut || count < 0) return -1;
   if (count == 0) return 0;
   // The bytes are with the network stack once handed over; a peer that stopped taking them has
   // dropped the line, which the next send or receive finds.
@@ -125,6 +125,20 @@ int ReceiveSocket(SocketHandle s, uint8_t* buffer, int count, uint32_t timeoutMs
   bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(delivered));
   if (bytes.empty()) socket->pending.reset();
   return static_cast<int>(delivered);
+}
+
+// The peer is not told of the end of the stream; it learns of the socket's close as before.
+bool ShutdownSocketSend(SocketHandle s) {
+  sim::kernel::MachineGuard guard;
+  sim::SimSocket* socket = sim::FindLocked(s);
+  if (socket == nullptr || !socket->peer || socket->dropped) return false;
+  socket->sendShut = true;
+  return true;
+}
+
+int SocketLastError() {
+  sim::kernel::MachineGuard guard;
+  return sim::State().lastError;
 }
 
 void CloseSocket(SocketHandle s) {

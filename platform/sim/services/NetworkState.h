@@ -15,6 +15,7 @@ namespace sim {
 struct SimSocket {
   std::unique_ptr<DevicePeer> peer;  // null until connected
   bool dropped = false;              // the peer took fewer bytes than sent: the line is dead
+  bool sendShut = false;             // ShutdownSocketSend: no more sends
   std::optional<PeerReply> pending;  // taken from the peer, not yet (fully) received
 };
 
@@ -24,6 +25,7 @@ struct NetworkState {
   os::SocketHandle nextHandle = 1;
   std::optional<std::pair<int, int>> startupFailure;
   bool failCreation = false;
+  int lastError = 0;  // of the last failed connect: every one is refused here
 };
 
 }  // namespace sim

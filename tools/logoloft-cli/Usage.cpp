@@ -1,0 +1,59 @@
+// logoloft-cli's usage texts: the whole tool's, and each command's.
+#include "tools/logoloft-cli/Usage.h"
+
+namespace {
+
+const char kPrn[] =
+    "  logoloft-cli prn --model-type T --width W [--density single|double|quad]\n"
+    "               [colour options] -o OUT.prn A.bmp [B.bmp ...]\n"
+    "      Writes the bytes a download sends (what \"Save File..\" saves) to OUT.prn.\n";
+const char kShow[] =
+    "  logoloft-cli show A.bmp -o A.png [--transformed [--width W]] [--model-type T]\n"
+    "               [colour options]\n"
+    "      Writes the bitmap as loaded, or with --transformed as classified and fitted to W dots.\n";
+const char kDownload[] =
+    "  logoloft-cli download --model NAME [--catalogue NV.inf] --to HOST:PORT\n"
+    "               [--density single|double|quad] [colour options] A.bmp [B.bmp ...]\n"
+    "      Stores the logos in the printer as the upload dialog does (model types 0 and 1),\n"
+    "      with the model's type and width from the catalogue. Without --catalogue the NV.inf\n"
+    "      shipped with the program is used: beside logoloft-cli, else the source tree's data/.\n";
+const char kPrint[] =
+    "  logoloft-cli print --to HOST:PORT [--quality 0-3] [--header] [--select TEXT | --all]\n"
+    "      Prints logos stored by a one-colour download (FS p): all numbers 1 to 255, or a\n"
+    "      selection such as 1-3,7. Quality 0 normal, 1 double wide, 2 double high, 3 both.\n";
+const char kSend[] =
+    "  logoloft-cli send FILE.prn --to HOST:PORT\n"
+    "      Sends a file's bytes as they are, and waits for the printer to close the line.\n";
+
+const char kColourOptions[] =
+    "colour options (the main window's colour controls):\n"
+    "  --threshold 0-360  --r-value 0-255  --l-value 0-255  --colour red|green|blue|none  --invert\n"
+    "  Defaults: threshold 0, R and L value 100, colour red (none for model type 1).\n";
+
+const char kModels[] =
+    "model types (ModelType in NV.inf, --model-type):\n"
+    "  0  impact (\"DOT MODE\"): ESC g image set; --density halves single (both sides) or double\n"
+    "     (height), quad keeps the size\n"
+    "  1  one-colour thermal: FS q NV bit images, printed with `print`\n"
+    "  2  two-colour thermal, NV graphics by key code (prn only)\n"
+    "  3  no logo download\n"
+    "  4  two-colour thermal flash logos (prn only)\n"
+    "width (--width): the printer's line width in dots (RECEIPTWIDTH); wider logos are fitted to\n"
+    "it. The models, their types and widths are listed in the shipped catalogue data/NV.inf\n"
+    "(PRINTERnn = name,interfaces,model type,width,...), e.g. P-8 type 1 width 576, Wren-60\n"
+    "type 0 width 208.\n";
+
+}  // namespace
+
+bool AsksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+std::string UsageText(const std::string& command) {
+  const std::string head = "usage:\n";
+  if (command == "prn") return head + kPrn + kColourOptions + kModels;
+  if (command == "show") return head + kShow + kColourOptions;
+  if (command == "download") return head + kDownload + kColourOptions + kModels;
+  if (command == "print") return head + kPrint;
+  if (command == "send") return head + kSend;
+  return head + kPrn + kShow + kDownload + kPrint + kSend + kColourOptions + kModels +
+         "Each command's --help shows its own usage.\n";
+}
