@@ -101,6 +101,10 @@ void PrinterEngine::CollectResults(uint32_t nowMs) {
     if (!faults.silent) replies.push_back(PrinterReply{nowMs + faults.replyDelayMs, std::move(bytes)});
   }
   ctx.replies.clear();
+  for (int ends = ctx.page.TakePaperEnds(); ends > 0; --ends) {
+    AddLog("page reached the paper length of " + std::to_string(ctx.page.Length()) +
+           " dots; what followed until the cut was not printed");
+  }
   for (Bitmap& page : ctx.page.TakePages()) {
     pages.push_back(std::move(page));
   }
