@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     std::cerr << "printer-sim: " << why << "\n" << kUsage;
     return 2;
   }
+  if (options.helpRequested) {
+    std::cout << kUsage;
+    return 0;
+  }
   InstallSignalHandlers();
   const pid_t parent = EndWithParent();
   int port = options.port;

@@ -1,4 +1,4 @@
-// Serves the virtual printer on a real TCP port, one connection at a time, until stopped.
+// Serves the virtual printer on a real TCP port, several connections at a time, until stopped.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,5 @@
-// What a hostile stream can make the printer hold stays bounded: pages end at the paper length.
+// What a hostile stream can make the printer hold stays bounded: pages end at the paper length, only
+// the latest pages and received chunks are kept, and garbage costs one log line per run.
 #include <gtest/gtest.h>
 
 #include "tests/printer-sim/PrinterTestSupport.h"
@@ -40,6 +41,35 @@ TEST(PrinterLimits, APageEndsAtThePaperLength) {
     ASSERT_FALSE(printer.Log().empty());
     EXPECT_NE(printer.Log().back().find("paper length"), std::string::npos) << printer.Log().back();
   }
+}
+
+TEST(PrinterLimits, OnlyTheLatestPagesAndChunksAreKept) {
+  VirtualPrinter printer;
+  // Ten pages of the full paper length, about 19 MB each.
+  for (int page = 0; page < 10; ++page) printer.Receive(LongFeeds(1) + kCut, 0);
+  EXPECT_LT(printer.Pages().size(), 10u);
+  EXPECT_EQ(printer.Pages().EndNumber(), 10u);  // every page was made and numbered
+  EXPECT_EQ(printer.Pages().back().height, 8192);
+
+  // Five flash logo downloads of 4 MB each (refused for their content, but received).
+  for (int chunk = 0; chunk < 5; ++chunk) {
+    Bytes download = {0x08, 0x5E, 0x37, 0x00, 0x00, 0x40, 0x00};
+    download.resize(download.size() + 0x400000, 0x00);
+    printer.Receive(download, 0);
+  }
+  EXPECT_LT(printer.Transcript().size(), 5u);
+  EXPECT_LE(printer.ReceivedBytes().size(), 16u * 1024 * 1024);
+  EXPECT_EQ(printer.Transcript().EndNumber(), 15u);
+}
+
+TEST(PrinterLimits, ARunOfGarbageIsOneLogLine) {
+  VirtualPrinter printer;
+  // 1 MB of bytes no command starts with, in the chunks a socket delivers.
+  const Bytes garbage(4096, 0x01);
+  for (int chunk = 0; chunk < 256; ++chunk) printer.Receive(garbage, 0);
+  EXPECT_EQ(Ask(printer, kStatusQuery), Bytes{0x12});
+  ASSERT_EQ(printer.Log().size(), 1u);
+  EXPECT_NE(printer.Log()[0].find("(1048576 bytes): unknown control byte"), std::string::npos) << printer.Log()[0];
 }
 
 }  // namespace
