@@ -146,14 +146,11 @@ bool ReadLine(const std::string& line, PrinterState& state) {
 
 }  // namespace
 
-bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* why) {
+bool ParsePrinterState(std::istream& in, PrinterState& state, std::string* why) {
   state = PrinterState{};
-  const std::filesystem::path path = std::filesystem::path(dir) / kFileName;
-  std::ifstream in(path);
-  if (!in) return true;  // a printer that never stored anything
   std::string line;
   if (!std::getline(in, line) || line != kHeader) {
-    if (why) *why = "state file " + path.string() + " has no valid header, starting empty";
+    if (why) *why = "has no valid header";
     return false;
   }
   int number = 1;
@@ -162,11 +159,46 @@ bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* 
     if (line.empty()) continue;
     if (!ReadLine(line, state)) {
       state = PrinterState{};
-      if (why) *why = "state file " + path.string() + " is damaged at line " + std::to_string(number) + ", starting empty";
+      if (why) *why = "is damaged at line " + std::to_string(number);
       return false;
     }
   }
   return true;
+}
+
+void WritePrinterState(std::ostream& out, const PrinterState& state) {
+  out << kHeader << '\n';
+  for (const auto& entry : state.memorySwitches) out << "switch " << entry.first << ' ' << entry.second << '\n';
+  out << "powersave " << (state.powerSaveEnabled ? 1 : 0) << ' ' << state.powerSaveSeconds << '\n';
+  if (state.fontInstalled) {
+    out << "font " << state.font.blockCount << ' ' << static_cast<int>(state.font.kind) << ' '
+        << state.font.dataBytes << ' ' << state.font.checksum << '\n';
+  }
+  for (const NvBitImage& image : state.nvBitImages) {
+    out << "nvbit " << image.xBytes << ' ' << image.yBytes << ' ' << Hex(image.data) << '\n';
+  }
+  for (const auto& bands : state.impactImages) out << "impact " << Hex(bands) << '\n';
+  for (const auto& entry : state.nvGraphics) {
+    out << "graphic " << Hex(std::vector<uint8_t>(entry.first.begin(), entry.first.end())) << ' ';
+    WriteRaster(out, entry.second);
+    out << '\n';
+  }
+  for (const RasterImage& logo : state.flashLogos) {
+    out << "flash ";
+    WriteRaster(out, logo);
+    out << '\n';
+  }
+}
+
+bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* why) {
+  state = PrinterState{};
+  const std::filesystem::path path = std::filesystem::path(dir) / kFileName;
+  std::ifstream in(path);
+  if (!in) return true;  // a printer that never stored anything
+  std::string problem;
+  if (ParsePrinterState(in, state, &problem)) return true;
+  if (why) *why = "state file " + path.string() + " " + problem + ", starting empty";
+  return false;
 }
 
 bool SavePrinterState(const std::string& dir, const PrinterState& state, std::string* why) {
@@ -176,27 +208,7 @@ bool SavePrinterState(const std::string& dir, const PrinterState& state, std::st
   const std::filesystem::path temporary = std::filesystem::path(dir) / (std::string(kFileName) + ".tmp");
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << kHeader << '\n';
-    for (const auto& entry : state.memorySwitches) out << "switch " << entry.first << ' ' << entry.second << '\n';
-    out << "powersave " << (state.powerSaveEnabled ? 1 : 0) << ' ' << state.powerSaveSeconds << '\n';
-    if (state.fontInstalled) {
-      out << "font " << state.font.blockCount << ' ' << static_cast<int>(state.font.kind) << ' '
-          << state.font.dataBytes << ' ' << state.font.checksum << '\n';
-    }
-    for (const NvBitImage& image : state.nvBitImages) {
-      out << "nvbit " << image.xBytes << ' ' << image.yBytes << ' ' << Hex(image.data) << '\n';
-    }
-    for (const auto& bands : state.impactImages) out << "impact " << Hex(bands) << '\n';
-    for (const auto& entry : state.nvGraphics) {
-      out << "graphic " << Hex(std::vector<uint8_t>(entry.first.begin(), entry.first.end())) << ' ';
-      WriteRaster(out, entry.second);
-      out << '\n';
-    }
-    for (const RasterImage& logo : state.flashLogos) {
-      out << "flash ";
-      WriteRaster(out, logo);
-      out << '\n';
-    }
+    WritePrinterState(out, state);
     out.flush();
     if (!out) {
       std::filesystem::remove(temporary, error);
