@@ -34,9 +34,10 @@ Frame FrameEscG(const uint8_t* d, size_t count) {
   const size_t n = d[3];
   const size_t table = 4;
   if (count < table + 2 * n) return NeedMore();
-  size_t total = table + 2 * n;
-  for (size_t i = 0; i < n; ++i) total += (d[table + 2 * i] << 8) | d[table + 2 * i + 1];
-  return Fixed(total, count);
+  size_t body = 0;
+  for (size_t i = 0; i < n; ++i) body += (d[table + 2 * i] << 8) | d[table + 2 * i + 1];
+  if (body > kMaxDeclaredBody) return Invalid(table + 2 * n, "ESC g 0 image set does not fit the NV memory");
+  return Fixed(table + 2 * n + body, count);
 }
 
 Frame FrameBitImage(const uint8_t* d, size_t count) {
@@ -131,6 +132,7 @@ Frame FrameFontDownload(const uint8_t* d, size_t count) {
   }
   if (count < 8) return NeedMore();
   const size_t blocks = Le16(d + 6);
+  if (256 * blocks > kMaxDeclaredBody) return Invalid(8, "FS l font image does not fit the NV memory");
   return Fixed(15 + 256 * blocks, count);
 }
 

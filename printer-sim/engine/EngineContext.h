@@ -12,7 +12,7 @@
 
 struct EngineContext {
   explicit EngineContext(const PrinterOptions& opts)
-      : options(opts), page(opts.paperWidthDots) {}
+      : options(opts), page(opts.paperWidthDots, opts.paperLengthDots) {}
 
   PrinterOptions options;
   PrinterState state;

@@ -43,7 +43,7 @@ void Print(EngineContext& ctx, const uint8_t* params, size_t count) {
   }
   const int sx = params[1] == 2 ? 2 : 1;
   const int sy = params[2] == 2 ? 2 : 1;
-  ctx.page.PrintBlock(DrawRasterImage(ctx.state.flashLogos[number], sx, sy));
+  ctx.page.PrintBlock(DrawRasterImage(ctx.state.flashLogos[number], sx, sy, ctx.page));
 }
 
 }  // namespace

@@ -34,13 +34,15 @@ void PrintNvBitImage(EngineContext& ctx, int number, uint8_t mode) {
   const int m = mode >= '0' ? mode - '0' : mode;
   const int sx = (m & 1) ? 2 : 1;
   const int sy = (m & 2) ? 2 : 1;
-  Bitmap out(image.WidthDots() * sx, image.HeightDots() * sy);
-  for (int column = 0; column < image.WidthDots(); ++column) {
+  Bitmap out = ctx.page.BlankImage(image.WidthDots() * sx, image.HeightDots() * sy);
+  for (int column = 0; column < image.WidthDots() && column * sx < out.width; ++column) {
     for (int row = 0; row < image.HeightDots(); ++row) {
       const uint8_t byte = image.data[static_cast<size_t>(column) * image.yBytes + row / 8];
       if (!(byte & (0x80 >> (row % 8)))) continue;
       for (int dy = 0; dy < sy; ++dy) {
-        for (int dx = 0; dx < sx; ++dx) out.At(column * sx + dx, row * sy + dy) = kBlack;
+        for (int dx = 0; dx < sx; ++dx) {
+          if (out.Contains(column * sx + dx, row * sy + dy)) out.At(column * sx + dx, row * sy + dy) = kBlack;
+        }
       }
     }
   }

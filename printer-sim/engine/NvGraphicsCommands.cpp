@@ -93,7 +93,7 @@ void Print(EngineContext& ctx, const uint8_t* body, size_t count) {
   }
   const int sx = body[4] == 2 ? 2 : 1;
   const int sy = body[5] == 2 ? 2 : 1;
-  ctx.page.PrintBlock(DrawRasterImage(found->second, sx, sy));
+  ctx.page.PrintBlock(DrawRasterImage(found->second, sx, sy, ctx.page));
 }
 
 void Execute(EngineContext& ctx, const uint8_t* body, size_t count) {

@@ -2,6 +2,7 @@
 #include "printer-sim/engine/PageRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "printer-sim/engine/BitmapFont.h"
 
@@ -32,7 +33,13 @@ Bitmap StyledCharacter(uint8_t code, const TextStyle& style) {
 
 }  // namespace
 
-PageRenderer::PageRenderer(int widthDots) : width_(std::max(widthDots, 8)), page_(width_, 0) {}
+PageRenderer::PageRenderer(int widthDots, int lengthDots)
+    : width_(std::max(widthDots, 8)), length_(std::max(lengthDots, 8)), page_(width_, 0) {}
+
+Bitmap PageRenderer::BlankImage(int width, int height) {
+  if (height > length_) ReachPaperEnd();
+  return Bitmap(std::clamp(width, 0, width_), std::clamp(height, 0, length_));
+}
 
 int PageRenderer::LineWidth() const { return x_; }
 
@@ -55,17 +62,20 @@ void PageRenderer::Tab() {
 }
 
 void PageRenderer::AddImage(const Bitmap& image) {
-  items_.push_back(Item{x_, image});
-  x_ += image.width;
+  // Past the paper's right edge nothing prints, and the position stays there.
+  if (x_ < width_) items_.push_back(Item{x_, image});
+  x_ = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(x_) + image.width, width_));
 }
 
 void PageRenderer::Draw(const Bitmap& image, int left, int top) {
-  const int needed = top + image.height;
+  const int64_t bottom = static_cast<int64_t>(top) + image.height;
+  if (bottom > length_) ReachPaperEnd();
+  const int needed = static_cast<int>(std::min<int64_t>(bottom, length_));
   if (needed > page_.height) {
     page_.pixels.resize(static_cast<size_t>(width_) * needed, kWhite);
     page_.height = needed;
   }
-  for (int y = 0; y < image.height; ++y) {
+  for (int y = 0; y < image.height && top + y < needed; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const ColourRef c = image.At(x, y);
       if (c != kWhite && page_.Contains(left + x, top + y)) page_.At(left + x, top + y) = c;
@@ -83,7 +93,9 @@ void PageRenderer::PrintLine(int feedDots) {
   }
   items_.clear();
   x_ = 0;
-  y_ += std::max(feedDots, 0);
+  const int64_t fed = static_cast<int64_t>(y_) + std::max(feedDots, 0);
+  if (fed > length_) ReachPaperEnd();
+  y_ = static_cast<int>(std::min<int64_t>(fed, length_));
 }
 
 void PageRenderer::LineFeed() { PrintLine(std::max(style_.lineSpacing, LineHeight())); }
@@ -110,6 +122,18 @@ void PageRenderer::Cut() {
   }
   page_ = Bitmap(width_, 0);
   y_ = 0;
+  paperEnded_ = false;
+}
+
+void PageRenderer::ReachPaperEnd() {
+  if (!paperEnded_) ++paperEnds_;
+  paperEnded_ = true;
+}
+
+int PageRenderer::TakePaperEnds() {
+  const int ends = paperEnds_;
+  paperEnds_ = 0;
+  return ends;
 }
 
 std::vector<Bitmap> PageRenderer::TakePages() {

@@ -1,5 +1,6 @@
 // The paper of the virtual printer: a line buffer of text and bit images, printed onto a page of
-// the model's width; a page ends at each cut.
+// the model's width; a page ends at each cut, and is at most the paper length long: what is fed or
+// printed past that end is lost, as on a sheet that has run out.
 #pragma once
 
 #include <cstddef>
@@ -26,11 +27,15 @@ struct TextStyle {
 
 class PageRenderer {
  public:
-  explicit PageRenderer(int widthDots);
+  PageRenderer(int widthDots, int lengthDots);
 
   TextStyle& Style() { return style_; }
   void ResetStyle() { style_ = TextStyle{}; }
   int Width() const { return width_; }
+  // A white image of `width` x `height` cut to what a page can show, for drawing a picture into
+  // without holding dots that could never be printed (draw only where Contains() holds). A picture
+  // longer than the paper reaches its end.
+  Bitmap BlankImage(int width, int height);
 
   // Puts one character of the current style into the line buffer (wrapping at the paper's edge).
   void AddCharacter(uint8_t code);
@@ -50,6 +55,9 @@ class PageRenderer {
   // Takes the pages finished so far.
   std::vector<Bitmap> TakePages();
   bool PageStarted() const { return y_ > 0 || !items_.empty(); }
+  int Length() const { return length_; }
+  // How many pages reached the paper length since the last call.
+  int TakePaperEnds();
 
  private:
   struct Item {
@@ -61,10 +69,14 @@ class PageRenderer {
   void Draw(const Bitmap& image, int left, int top);
 
   int width_;
+  int length_;
   TextStyle style_;
   std::vector<Item> items_;
   int x_ = 0;
   int y_ = 0;
   Bitmap page_;
+  void ReachPaperEnd();
+  bool paperEnded_ = false;  // this page reached the paper length
+  int paperEnds_ = 0;        // pages that reached it, not taken yet
   std::vector<Bitmap> finished_;
 };

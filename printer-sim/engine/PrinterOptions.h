@@ -17,6 +17,7 @@ struct PrinterOptions {
   std::string modelName = "P-8";        // GS I 67 answer
   std::string firmwareText = "V1.00";   // GS I 65 answer
   int paperWidthDots = 576;             // width of every printed page
+  int paperLengthDots = 8192;           // longest page, about 1 m at 8 dots per mm
   std::string stateDir;                 // NV memory kept here across restarts; empty: memory only
   PrinterFaults faults;
 };

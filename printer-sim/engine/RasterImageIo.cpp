@@ -1,7 +1,6 @@
 // Raster images of NV graphics and flash logos.
 #include "printer-sim/engine/RasterImageIo.h"
 
-#include "printer-sim/engine/PageRenderer.h"
 
 size_t ReadRasterPlanes(const uint8_t* data, size_t count, int planes, RasterImage& image) {
   const size_t planeBytes = static_cast<size_t>(image.BytesPerRow()) * image.height;
@@ -18,8 +17,8 @@ size_t ReadRasterPlanes(const uint8_t* data, size_t count, int planes, RasterIma
   return at;
 }
 
-Bitmap DrawRasterImage(const RasterImage& image, int sx, int sy) {
-  Bitmap out(image.width * sx, image.height * sy);
+Bitmap DrawRasterImage(const RasterImage& image, int sx, int sy, PageRenderer& page) {
+  Bitmap out = page.BlankImage(image.width * sx, image.height * sy);
   const int stride = image.BytesPerRow();
   for (const RasterPlane& plane : image.planes) {
     const ColourRef ink = plane.colour == 2 ? kRed : kBlack;
@@ -28,6 +27,7 @@ Bitmap DrawRasterImage(const RasterImage& image, int sx, int sy) {
         if (!(plane.data[static_cast<size_t>(y) * stride + x / 8] & (0x80 >> (x % 8)))) continue;
         for (int dy = 0; dy < sy; ++dy) {
           for (int dx = 0; dx < sx; ++dx) {
+            if (!out.Contains(x * sx + dx, y * sy + dy)) continue;
             ColourRef& pixel = out.At(x * sx + dx, y * sy + dy);
             if (pixel != kRed) pixel = ink;
           }

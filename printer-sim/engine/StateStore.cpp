@@ -4,6 +4,7 @@
 // and byte strings in hexadecimal ("-" when empty).
 #include "printer-sim/engine/StateStore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,14 @@ namespace {
 
 const char kHeader[] = "p8-printer-state 1";
 const char kFileName[] = "nvstate.txt";
+
+// The largest sizes the command set can define: 16-bit raster widths and heights, FS q images of
+// 1023 x 288 bytes.
+constexpr int kMaxRasterSide = 65535;
+constexpr int kMaxNvBitImageX = 1023;
+constexpr int kMaxNvBitImageY = 288;
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 std::string Hex(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return "-";
@@ -53,8 +62,11 @@ void WriteRaster(std::ostream& out, const RasterImage& image) {
 
 bool ReadRaster(std::istream& in, RasterImage& image) {
   size_t planes = 0;
-  if (!(in >> image.width >> image.height >> planes) || planes > 4) return false;
-  const size_t expected = static_cast<size_t>(image.BytesPerRow()) * image.height;
+  if (!(in >> image.width >> image.height >> planes) || planes < 1 || planes > 4 ||
+      !InRange(image.width, 1, kMaxRasterSide) || !InRange(image.height, 1, kMaxRasterSide)) {
+    return false;
+  }
+  const uint64_t expected = static_cast<uint64_t>(image.BytesPerRow()) * static_cast<uint64_t>(image.height);
   image.planes.resize(planes);
   for (RasterPlane& plane : image.planes) {
     std::string hex;
@@ -72,28 +84,34 @@ bool ReadLine(const std::string& line, PrinterState& state) {
   if (kind == "switch") {
     int number = 0;
     std::string pins;
-    if (!(in >> number >> pins) || pins.size() != 8) return false;
+    if (!(in >> number >> pins) || pins.size() != 8 || pins.find_first_not_of("01") != std::string::npos) return false;
     state.memorySwitches[number] = pins;
     return true;
   }
   if (kind == "powersave") {
     int enabled = 0;
-    if (!(in >> enabled >> state.powerSaveSeconds)) return false;
+    if (!(in >> enabled >> state.powerSaveSeconds) || !InRange(state.powerSaveSeconds, 0, 255)) return false;
     state.powerSaveEnabled = enabled != 0;
     return true;
   }
   if (kind == "font") {
     int fontKind = 0;
     state.fontInstalled = true;
-    if (!(in >> state.font.blockCount >> fontKind >> state.font.dataBytes >> state.font.checksum)) return false;
+    if (!(in >> state.font.blockCount >> fontKind >> state.font.dataBytes >> state.font.checksum) ||
+        !InRange(state.font.blockCount, 0, 65535) || !InRange(fontKind, 0, 255)) {
+      return false;
+    }
     state.font.kind = static_cast<uint8_t>(fontKind);
     return true;
   }
   if (kind == "nvbit") {
     NvBitImage image;
     std::string hex;
-    if (!(in >> image.xBytes >> image.yBytes >> hex) || !Unhex(hex, image.data)) return false;
-    if (image.data.size() != static_cast<size_t>(8) * image.xBytes * image.yBytes) return false;
+    if (!(in >> image.xBytes >> image.yBytes >> hex) || !InRange(image.xBytes, 1, kMaxNvBitImageX) ||
+        !InRange(image.yBytes, 1, kMaxNvBitImageY) || !Unhex(hex, image.data)) {
+      return false;
+    }
+    if (image.data.size() != 8 * static_cast<uint64_t>(image.xBytes) * static_cast<uint64_t>(image.yBytes)) return false;
     state.nvBitImages.push_back(std::move(image));
     return true;
   }
@@ -109,6 +127,11 @@ bool ReadLine(const std::string& line, PrinterState& state) {
     std::vector<uint8_t> key;
     RasterImage image;
     if (!(in >> keyHex) || !Unhex(keyHex, key) || key.size() != 2 || !ReadRaster(in, image)) return false;
+    // Graphics stored one by one must all fit the NV graphics memory together.
+    if (state.nvGraphics.count(std::string(key.begin(), key.end())) != 0 ||
+        NvGraphicsSize(image) > RemainingNvGraphicsCapacity(state)) {
+      return false;
+    }
     state.nvGraphics[std::string(key.begin(), key.end())] = std::move(image);
     return true;
   }
@@ -123,14 +146,11 @@ bool ReadLine(const std::string& line, PrinterState& state) {
 
 }  // namespace
 
-bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* why) {
+bool ParsePrinterState(std::istream& in, PrinterState& state, std::string* why) {
   state = PrinterState{};
-  const std::filesystem::path path = std::filesystem::path(dir) / kFileName;
-  std::ifstream in(path);
-  if (!in) return true;  // a printer that never stored anything
   std::string line;
   if (!std::getline(in, line) || line != kHeader) {
-    if (why) *why = "state file " + path.string() + " has no valid header, starting empty";
+    if (why) *why = "has no valid header";
     return false;
   }
   int number = 1;
@@ -139,11 +159,46 @@ bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* 
     if (line.empty()) continue;
     if (!ReadLine(line, state)) {
       state = PrinterState{};
-      if (why) *why = "state file " + path.string() + " is damaged at line " + std::to_string(number) + ", starting empty";
+      if (why) *why = "is damaged at line " + std::to_string(number);
       return false;
     }
   }
   return true;
+}
+
+void WritePrinterState(std::ostream& out, const PrinterState& state) {
+  out << kHeader << '\n';
+  for (const auto& entry : state.memorySwitches) out << "switch " << entry.first << ' ' << entry.second << '\n';
+  out << "powersave " << (state.powerSaveEnabled ? 1 : 0) << ' ' << state.powerSaveSeconds << '\n';
+  if (state.fontInstalled) {
+    out << "font " << state.font.blockCount << ' ' << static_cast<int>(state.font.kind) << ' '
+        << state.font.dataBytes << ' ' << state.font.checksum << '\n';
+  }
+  for (const NvBitImage& image : state.nvBitImages) {
+    out << "nvbit " << image.xBytes << ' ' << image.yBytes << ' ' << Hex(image.data) << '\n';
+  }
+  for (const auto& bands : state.impactImages) out << "impact " << Hex(bands) << '\n';
+  for (const auto& entry : state.nvGraphics) {
+    out << "graphic " << Hex(std::vector<uint8_t>(entry.first.begin(), entry.first.end())) << ' ';
+    WriteRaster(out, entry.second);
+    out << '\n';
+  }
+  for (const RasterImage& logo : state.flashLogos) {
+    out << "flash ";
+    WriteRaster(out, logo);
+    out << '\n';
+  }
+}
+
+bool LoadPrinterState(const std::string& dir, PrinterState& state, std::string* why) {
+  state = PrinterState{};
+  const std::filesystem::path path = std::filesystem::path(dir) / kFileName;
+  std::ifstream in(path);
+  if (!in) return true;  // a printer that never stored anything
+  std::string problem;
+  if (ParsePrinterState(in, state, &problem)) return true;
+  if (why) *why = "state file " + path.string() + " " + problem + ", starting empty";
+  return false;
 }
 
 bool SavePrinterState(const std::string& dir, const PrinterState& state, std::string* why) {
@@ -153,27 +208,7 @@ bool SavePrinterState(const std::string& dir, const PrinterState& state, std::st
   const std::filesystem::path temporary = std::filesystem::path(dir) / (std::string(kFileName) + ".tmp");
   {
     std::ofstream out(temporary, std::ios::trunc);
-    out << kHeader << '\n';
-    for (const auto& entry : state.memorySwitches) out << "switch " << entry.first << ' ' << entry.second << '\n';
-    out << "powersave " << (state.powerSaveEnabled ? 1 : 0) << ' ' << state.powerSaveSeconds << '\n';
-    if (state.fontInstalled) {
-      out << "font " << state.font.blockCount << ' ' << static_cast<int>(state.font.kind) << ' '
-          << state.font.dataBytes << ' ' << state.font.checksum << '\n';
-    }
-    for (const NvBitImage& image : state.nvBitImages) {
-      out << "nvbit " << image.xBytes << ' ' << image.yBytes << ' ' << Hex(image.data) << '\n';
-    }
-    for (const auto& bands : state.impactImages) out << "impact " << Hex(bands) << '\n';
-    for (const auto& entry : state.nvGraphics) {
-      out << "graphic " << Hex(std::vector<uint8_t>(entry.first.begin(), entry.first.end())) << ' ';
-      WriteRaster(out, entry.second);
-      out << '\n';
-    }
-    for (const RasterImage& logo : state.flashLogos) {
-      out << "flash ";
-      WriteRaster(out, logo);
-      out << '\n';
-    }
+    WritePrinterState(out, state);
     out.flush();
     if (!out) {
       std::filesystem::remove(temporary, error);

@@ -6,20 +6,22 @@
 namespace {
 
 // ESC * m: 8-dot modes print each dot two rows high, single density modes two columns wide.
-Bitmap BitImage(const uint8_t* cmd, size_t count, bool red) {
+Bitmap BitImage(const uint8_t* cmd, size_t count, bool red, PageRenderer& page) {
   const uint8_t mode = cmd[2];
   const int bytesPerColumn = mode >= 32 ? 3 : 1;
   const int columns = static_cast<int>((count - 5) / bytesPerColumn);
   const int dotW = (mode == 0 || mode == 32) ? 2 : 1;
   const int dotH = mode >= 32 ? 1 : 2;
-  Bitmap image(columns * dotW, 8 * bytesPerColumn * dotH);
+  Bitmap image = page.BlankImage(columns * dotW, 8 * bytesPerColumn * dotH);
   const ColourRef ink = red ? kRed : kBlack;
-  for (int column = 0; column < columns; ++column) {
+  for (int column = 0; column < columns && column * dotW < image.width; ++column) {
     for (int bit = 0; bit < 8 * bytesPerColumn; ++bit) {
       const uint8_t byte = cmd[5 + column * bytesPerColumn + bit / 8];
       if (!(byte & (0x80 >> (bit % 8)))) continue;
       for (int dy = 0; dy < dotH; ++dy) {
-        for (int dx = 0; dx < dotW; ++dx) image.At(column * dotW + dx, bit * dotH + dy) = ink;
+        for (int dx = 0; dx < dotW; ++dx) {
+          if (image.Contains(column * dotW + dx, bit * dotH + dy)) image.At(column * dotW + dx, bit * dotH + dy) = ink;
+        }
       }
     }
   }
@@ -69,7 +71,7 @@ bool ExecuteEsc(EngineContext& ctx, const uint8_t* cmd, size_t count) {
       ++ctx.drawerPulses;
       ctx.Log("drawer pulse on pin " + std::to_string(n & 1 ? 5 : 2));
       return true;
-    case '*': ctx.page.AddImage(BitImage(cmd, count, style.red)); return true;
+    case '*': ctx.page.AddImage(BitImage(cmd, count, style.red, ctx.page)); return true;
     case '=': case '<': case 'V': case '{': case 'R': case ' ': case 'U': case 'e': case '$':
     case '\\':
       return true;  // accepted; they do not change what the virtual printer draws

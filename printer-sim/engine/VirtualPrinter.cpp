@@ -7,27 +7,30 @@ VirtualPrinter::VirtualPrinter(PrinterOptions options)
     : engine_(std::make_unique<PrinterEngine>(options)) {}
 VirtualPrinter::~VirtualPrinter() = default;
 
-void VirtualPrinter::Connect(uint32_t nowMs) { engine_->Connect(nowMs); }
-void VirtualPrinter::Disconnect(uint32_t nowMs) { engine_->Disconnect(nowMs); }
+void VirtualPrinter::Connect(uint32_t nowMs) { engine_->Connect(engine_->mainStream, nowMs); }
+void VirtualPrinter::Disconnect(uint32_t nowMs) { engine_->Disconnect(engine_->mainStream, nowMs); }
 
 size_t VirtualPrinter::Receive(const uint8_t* data, size_t count, uint32_t nowMs) {
-  return engine_->Receive(data, count, nowMs);
+  return engine_->Receive(engine_->mainStream, data, count, nowMs);
 }
 size_t VirtualPrinter::Receive(const std::vector<uint8_t>& bytes, uint32_t nowMs) {
-  return engine_->Receive(bytes.data(), bytes.size(), nowMs);
+  return Receive(bytes.data(), bytes.size(), nowMs);
 }
-bool VirtualPrinter::LineDropped() const { return engine_->lineDropped; }
+bool VirtualPrinter::LineDropped() const { return engine_->mainStream.lineDropped; }
 
-bool VirtualPrinter::TakeReply(uint32_t untilMs, PrinterReply& out) { return engine_->TakeReply(untilMs, out); }
+bool VirtualPrinter::TakeReply(uint32_t untilMs, PrinterReply& out) {
+  return PrinterEngine::TakeReply(engine_->mainStream, untilMs, out);
+}
 
 std::vector<PrinterReply> VirtualPrinter::PendingReplies() const {
-  return std::vector<PrinterReply>(engine_->replies.begin(), engine_->replies.end());
+  const auto& replies = engine_->mainStream.replies;
+  return std::vector<PrinterReply>(replies.begin(), replies.end());
 }
 
 std::vector<uint8_t> VirtualPrinter::TakeReplyBytes(uint32_t untilMs) {
   std::vector<uint8_t> bytes;
   PrinterReply reply;
-  while (engine_->TakeReply(untilMs, reply)) bytes.insert(bytes.end(), reply.bytes.begin(), reply.bytes.end());
+  while (TakeReply(untilMs, reply)) bytes.insert(bytes.end(), reply.bytes.begin(), reply.bytes.end());
   return bytes;
 }
 
@@ -45,7 +48,7 @@ std::vector<std::string> VirtualPrinter::KeyCodes() const {
 uint32_t VirtualPrinter::RemainingCapacity() const { return RemainingNvGraphicsCapacity(engine_->ctx.state); }
 bool VirtualPrinter::InUserSettingMode() const { return engine_->ctx.userSettingMode; }
 
-const std::vector<TranscriptEntry>& VirtualPrinter::Transcript() const { return engine_->transcript; }
+const RecentHistory<TranscriptEntry>& VirtualPrinter::Transcript() const { return engine_->transcript; }
 
 std::vector<uint8_t> VirtualPrinter::ReceivedBytes() const {
   std::vector<uint8_t> bytes;
@@ -53,7 +56,7 @@ std::vector<uint8_t> VirtualPrinter::ReceivedBytes() const {
   return bytes;
 }
 
-const std::vector<Bitmap>& VirtualPrinter::Pages() const { return engine_->pages; }
+const RecentHistory<Bitmap>& VirtualPrinter::Pages() const { return engine_->pages; }
 int VirtualPrinter::Cuts() const { return engine_->ctx.cuts; }
 int VirtualPrinter::DrawerPulses() const { return engine_->ctx.drawerPulses; }
-const std::vector<std::string>& VirtualPrinter::Log() const { return engine_->log; }
+const RecentHistory<std::string>& VirtualPrinter::Log() const { return engine_->log; }

@@ -11,9 +11,11 @@
 #include "platform/bitmap/Bitmap.h"
 #include "printer-sim/engine/PrinterOptions.h"
 #include "printer-sim/engine/PrinterState.h"
+#include "printer-sim/engine/RecentHistory.h"
 #include "printer-sim/engine/Transcript.h"
 
 class PrinterEngine;
+class PrinterConnection;
 
 class VirtualPrinter {
  public:
@@ -23,8 +25,9 @@ class VirtualPrinter {
   VirtualPrinter(const VirtualPrinter&) = delete;
   VirtualPrinter& operator=(const VirtualPrinter&) = delete;
 
-  // One connection at a time: Connect starts a fresh byte stream (a command left unfinished by the
-  // previous connection is dropped), Disconnect ends it and ends the page when no cut came.
+  // The printer's own connection (further ones are PrinterConnection): Connect starts a fresh byte
+  // stream (a command left unfinished by the previous connection is dropped), Disconnect ends it and
+  // ends the page when no cut came and no other connection is open.
   void Connect(uint32_t nowMs);
   void Disconnect(uint32_t nowMs);
   // Bytes from the host, in any chunking. Returns how many were taken: fewer than `count` when
@@ -49,17 +52,20 @@ class VirtualPrinter {
   uint32_t RemainingCapacity() const;         // free NV graphics memory in bytes
   bool InUserSettingMode() const;
 
-  // Every chunk received, with its arrival time, across all connections.
-  const std::vector<TranscriptEntry>& Transcript() const;
+  // The latest chunks received (the last 16 MB or so), with their arrival times, across all
+  // connections, and their bytes joined.
+  const RecentHistory<TranscriptEntry>& Transcript() const;
   std::vector<uint8_t> ReceivedBytes() const;
 
-  // Finished pages (ended by a cut or by the end of a connection), oldest first.
-  const std::vector<Bitmap>& Pages() const;
+  // The latest finished pages (ended by a cut or by the end of a connection; the last 64 MB or so of
+  // them), oldest first.
+  const RecentHistory<Bitmap>& Pages() const;
   int Cuts() const;
   int DrawerPulses() const;
-  // What the printer skipped or refused, one line each.
-  const std::vector<std::string>& Log() const;
+  // What the printer skipped or refused, one line each; the latest 1000 lines.
+  const RecentHistory<std::string>& Log() const;
 
  private:
+  friend class PrinterConnection;
   std::unique_ptr<PrinterEngine> engine_;
 };

@@ -1,12 +1,31 @@
-// printer-sim [--listen HOST:PORT] [--state DIR] [--model NAME] [--silent] [--reply-delay MS]
-//             [--close-after N] [--refuse-two-colour] [--firmware TEXT]
+// printer-sim [--help] [--listen HOST:PORT] [--state DIR] [--model NAME] [--silent]
+//             [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]
 #include "printer-sim/server/CommandLine.h"
 
 #include <cstdlib>
 
 const char kUsage[] =
     "usage: printer-sim [--listen 127.0.0.1:9100] [--state DIR] [--model NAME] [--silent]\n"
-    "                   [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]\n";
+    "                   [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]\n"
+    "\n"
+    "A virtual receipt printer on a TCP port. It serves up to 8 connections at once and refuses\n"
+    "more; a connection whose command stays incomplete for 10 s is closed.\n"
+    "\n"
+    "  --listen HOST:PORT   address to listen on (default 127.0.0.1:9100); port 0 takes a free\n"
+    "                       port, and the line \"listening on HOST:PORT\" names the one taken\n"
+    "  --state DIR          keep the NV memory in DIR/nvstate.txt, and write the printouts\n"
+    "                       (DIR/prints/print-NNNN.png) and DIR/transcript.log there; without it\n"
+    "                       the NV memory lasts only as long as the program, and printouts and\n"
+    "                       transcript go to the current folder\n"
+    "  --model NAME         model name it reports (default P-8)\n"
+    "  --firmware TEXT      firmware version it reports (default V1.00)\n"
+    "  --silent             never answer\n"
+    "  --reply-delay MS     answer this many milliseconds late\n"
+    "  --close-after N      drop the line after N bytes of a connection\n"
+    "  --refuse-two-colour  answer the two-colour firmware check with a refusal\n"
+    "  --help, -h           print this and exit\n"
+    "\n"
+    "It ends on SIGINT or SIGTERM, and when the program that started it ends.\n";
 
 namespace {
 
@@ -32,7 +51,10 @@ bool ParseCommandLine(int argc, char** argv, ServerOptions& options, std::string
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     unsigned long number = 0;
-    if (arg == "--silent") {
+    if (arg == "--help" || arg == "-h") {
+      options.helpRequested = true;
+      return true;
+    } else if (arg == "--silent") {
       options.printer.faults.silent = true;
     } else if (arg == "--refuse-two-colour") {
       options.printer.faults.refuseTwoColour = true;

@@ -10,6 +10,7 @@ struct ServerOptions {
   int port = 9100;
   std::string outputDir = ".";  // prints/ and transcript.log; the state directory when given
   PrinterOptions printer;
+  bool helpRequested = false;
 };
 
 // Parses argv; on an error returns false with the reason.

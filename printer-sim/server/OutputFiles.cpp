@@ -22,6 +22,14 @@ int NextFreeNumber(const std::string& dir) {
   return next;
 }
 
+// Moves `next` past the entries `history` dropped before they were written, saying so.
+template <typename T>
+void SkipDropped(const RecentHistory<T>& history, uint64_t& next, const char* what) {
+  if (next >= history.FirstNumber()) return;
+  std::cerr << (history.FirstNumber() - next) << " " << what << " were dropped before they could be written\n";
+  next = history.FirstNumber();
+}
+
 }  // namespace
 
 OutputFiles::OutputFiles(const std::string& dir)
@@ -34,22 +42,24 @@ OutputFiles::OutputFiles(const std::string& dir)
 
 void OutputFiles::WriteNew(const VirtualPrinter& printer) {
   const auto& pages = printer.Pages();
-  for (; pagesWritten_ < pages.size(); ++pagesWritten_) {
+  SkipDropped(pages, pagesWritten_, "printouts");
+  for (; pagesWritten_ < pages.EndNumber(); ++pagesWritten_) {
     char name[32];
     std::snprintf(name, sizeof name, "print-%04d.png", nextNumber_++);
     const std::string path = (std::filesystem::path(printsDir_) / name).string();
     std::string why;
-    if (WritePngFile(path, pages[pagesWritten_], &why)) {
+    if (WritePngFile(path, pages.ByNumber(pagesWritten_), &why)) {
       std::cerr << "printed " << path << "\n";
     } else {
       std::cerr << "cannot write " << path << ": " << why << "\n";
     }
   }
   const auto& transcript = printer.Transcript();
-  if (chunksWritten_ == transcript.size()) return;
+  SkipDropped(transcript, chunksWritten_, "received chunks");
+  if (chunksWritten_ == transcript.EndNumber()) return;
   std::ofstream out(transcriptPath_, std::ios::app);
-  for (; chunksWritten_ < transcript.size(); ++chunksWritten_) {
-    const TranscriptEntry& entry = transcript[chunksWritten_];
+  for (; chunksWritten_ < transcript.EndNumber(); ++chunksWritten_) {
+    const TranscriptEntry& entry = transcript.ByNumber(chunksWritten_);
     out << entry.atMs;
     char hex[4];
     for (uint8_t b : entry.bytes) {

@@ -1,21 +1,29 @@
-// The printer-sim socket loop: bytes go to the engine with the time since start, replies go back
-// when they are ready, and the line is dropped when the engine says so.
+// The printer-sim socket loop: several connections at once, each with its own stream to the
+// printer. Bytes go to the engine with the time since start, replies go back when they are ready,
+// and a connection is closed when the engine drops the line or a command of it stays incomplete.
 #include "printer-sim/server/TcpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <vector>
+
+#include "printer-sim/engine/PrinterConnection.h"
 
 namespace {
 
 constexpr int kPollMs = 100;
+// Connections served at once; one more is accepted and closed at once, with a message.
+constexpr size_t kMaxConnections = 8;
 
 uint32_t NowMs() {
   static const auto start = std::chrono::steady_clock::now();
@@ -36,15 +44,6 @@ class Socket {
   int fd_;
 };
 
-// Waits until `fd` is readable or `timeoutMs` passed; false on a signal or a time-out.
-bool WaitReadable(int fd, int timeoutMs) {
-  fd_set set;
-  FD_ZERO(&set);
-  FD_SET(fd, &set);
-  timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-  return select(fd + 1, &set, nullptr, nullptr, &tv) > 0;
-}
-
 bool SendAll(int fd, const std::vector<uint8_t>& bytes) {
   size_t sent = 0;
   while (sent < bytes.size()) {
@@ -55,43 +54,68 @@ bool SendAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-// Time until the next reply is due, capped at the poll interval.
-int NextWaitMs(const VirtualPrinter& printer) {
-  const std::vector<PrinterReply> pending = printer.PendingReplies();
-  if (pending.empty()) return kPollMs;
-  const uint32_t now = NowMs();
-  const uint32_t due = pending.front().readyAtMs;
-  if (due <= now) return 0;
-  return due - now < static_cast<uint32_t>(kPollMs) ? static_cast<int>(due - now) : kPollMs;
+struct Client {
+  Client(int fd, VirtualPrinter& printer, int id) : socket(fd), connection(printer, NowMs()), number(id) {}
+  Socket socket;
+  PrinterConnection connection;
+  int number;
+  bool open = true;
+};
+
+// Reads what the client sent and hands it to the printer.
+void ReadFrom(Client& client) {
+  uint8_t buffer[4096];
+  const ssize_t n = recv(client.socket.fd(), buffer, sizeof buffer, 0);
+  if (n <= 0) {
+    client.open = false;
+    return;
+  }
+  client.connection.Receive(buffer, static_cast<size_t>(n), NowMs());
+  if (client.connection.LineDropped()) client.open = false;
 }
 
-void Serve(int fd, VirtualPrinter& printer, OutputFiles& files, const std::atomic<bool>& stop) {
-  printer.Connect(NowMs());
-  uint8_t buffer[4096];
-  bool open = true;
-  while (open && !stop) {
-    if (WaitReadable(fd, NextWaitMs(printer))) {
-      const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        open = false;
-      } else {
-        printer.Receive(buffer, static_cast<size_t>(n), NowMs());
-        if (printer.LineDropped()) open = false;
-      }
-    }
-    PrinterReply reply;
-    while (printer.TakeReply(NowMs(), reply)) {
-      if (!SendAll(fd, reply.bytes)) open = false;
-    }
-    files.WriteNew(printer);
+void SendReplies(Client& client) {
+  PrinterReply reply;
+  while (client.connection.TakeReply(NowMs(), reply)) {
+    if (!SendAll(client.socket.fd(), reply.bytes)) client.open = false;
   }
-  printer.Disconnect(NowMs());
-  files.WriteNew(printer);
+}
+
+// Time until the next reply of any client is due, capped at the poll interval.
+int NextWaitMs(const std::vector<std::unique_ptr<Client>>& clients) {
+  int wait = kPollMs;
+  const uint32_t now = NowMs();
+  for (const auto& client : clients) {
+    uint32_t due = 0;
+    if (!client->connection.NextReplyAt(due)) continue;
+    wait = due <= now ? 0 : std::min<int>(wait, static_cast<int>(std::min<uint32_t>(due - now, kPollMs)));
+  }
+  return wait;
+}
+
+void Accept(int listener, VirtualPrinter& printer, std::vector<std::unique_ptr<Client>>& clients, int& opened) {
+  const int fd = accept(listener, nullptr, nullptr);
+  if (fd < 0) return;
+  if (clients.size() >= kMaxConnections) {
+    Socket refused(fd);
+    std::cerr << "refused a connection: busy with " << clients.size() << " connections\n";
+    return;
+  }
+  clients.push_back(std::make_unique<Client>(fd, printer, ++opened));
+  std::cerr << "connection " << opened << " opened\n";
+}
+
+// Prints the log lines the printer added since the last call.
+void ShowNewLog(const VirtualPrinter& printer, uint64_t& shown) {
+  const RecentHistory<std::string>& log = printer.Log();
+  for (shown = std::max(shown, log.FirstNumber()); shown < log.EndNumber(); ++shown) {
+    std::cerr << "  " << log.ByNumber(shown) << "\n";
+  }
 }
 
 }  // namespace
 
-int OpenListener(const std::string& host, int port, std::string& why) {
+int OpenListener(const std::string& host, int& port, std::string& why) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
@@ -106,22 +130,48 @@ int OpenListener(const std::string& host, int port, std::string& why) {
   }
   const int yes = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+  socklen_t length = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     why = std::strerror(errno);
     close(fd);
     return -1;
   }
+  // Port 0 asks the system for a free port: report the one it gave.
+  port = ntohs(address.sin_port);
   return fd;
 }
 
-void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files, const std::atomic<bool>& stop) {
-  while (!stop) {
-    if (!WaitReadable(listener, kPollMs)) continue;
-    Socket client(accept(listener, nullptr, nullptr));
-    if (client.fd() < 0) continue;
-    std::cerr << "connection opened\n";
-    Serve(client.fd(), printer, files, stop);
-    std::cerr << "connection closed\n";
-    for (const std::string& line : printer.Log()) std::cerr << "  " << line << "\n";
+void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files, const std::function<bool()>& stop) {
+  std::vector<std::unique_ptr<Client>> clients;
+  int opened = 0;
+  uint64_t logShown = 0;
+  ShowNewLog(printer, logShown);
+  while (!stop()) {
+    std::vector<pollfd> watched = {{listener, POLLIN, 0}};
+    for (const auto& client : clients) watched.push_back({client->socket.fd(), POLLIN, 0});
+    if (poll(watched.data(), watched.size(), NextWaitMs(clients)) < 0 && errno != EINTR) break;
+    for (size_t i = 0; i < clients.size(); ++i) {
+      if (watched[i + 1].revents != 0) ReadFrom(*clients[i]);
+    }
+    if (watched[0].revents & POLLIN) Accept(listener, printer, clients, opened);
+    for (auto& client : clients) {
+      SendReplies(*client);
+      if (client->open && client->connection.CommandTimedOut(NowMs())) {
+        std::cerr << "connection " << client->number << ": a command stayed incomplete for "
+                  << kIncompleteCommandTimeoutMs / 1000 << " s, closing it\n";
+        client->open = false;
+      }
+      if (!client->open) {
+        client->connection.Disconnect(NowMs());
+        std::cerr << "connection " << client->number << " closed\n";
+      }
+    }
+    clients.erase(std::remove_if(clients.begin(), clients.end(), [](const auto& c) { return !c->open; }), clients.end());
+    files.WriteNew(printer);
+    ShowNewLog(printer, logShown);
   }
+  for (auto& client : clients) client->connection.Disconnect(NowMs());
+  files.WriteNew(printer);
+  ShowNewLog(printer, logShown);
 }

@@ -57,12 +57,39 @@ TEST_F(StateDirectory, EveryKindOfStoredDataIsThereAfterARestart) {
 }
 
 TEST_F(StateDirectory, ADamagedStateFileStartsEmptyAndIsLogged) {
-  std::filesystem::create_directories(dir_);
-  std::ofstream(dir_ / "nvstate.txt") << "p8-printer-state 1\nnvbit 1 1 FFFF\n";
-  VirtualPrinter printer(options_);
-  EXPECT_TRUE(printer.State().nvBitImages.empty());
-  EXPECT_FALSE(printer.Log().empty());
-  EXPECT_EQ(Ask(printer, Bytes{0x1D, 0x49, 0x03}), Bytes{0x63});
+  struct Case {
+    std::string line;
+    Bytes print;  // what would print the damaged item
+  };
+  const Bytes printGraphicAB = {0x1D, 0x28, 0x4C, 0x06, 0x00, 0x30, 0x45, 'A', 'B', 0x01, 0x01};
+  const Bytes printNvBitImage1 = {0x1C, 0x70, 0x01, 0x00};
+  const Bytes printFlashLogo0 = {0x08, 0x5E, 0x4C, 0x04, 0x00, 0x45, 0x00, 0x01, 0x01};
+  const Case cases[] = {
+      {"nvbit 1 1 FFFF", printNvBitImage1},
+      {"graphic 4142 -9 5 1 1 -", printGraphicAB},
+      {"graphic 4142 0 5 1 1 -", printGraphicAB},
+      {"graphic 4142 65536 1 1 1 " + std::string(2 * 8193, 'F'), printGraphicAB},
+      // 8 * -1 * -1 bytes wraps to 8 in unsigned arithmetic.
+      {"nvbit -1 -1 0000000000000000", printNvBitImage1},
+      {"nvbit 1024 1 " + std::string(2 * 8 * 1024, 'F'), printNvBitImage1},
+      {"flash 8 0 1 1 -", printFlashLogo0},
+      {"graphic 4142 8 1 0", printGraphicAB},
+      {"powersave 1 -5", {}},
+      {"font -1 0 0 0", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "nvstate.txt") << "p8-printer-state 1\nswitch 1 00000001\n" << c.line << "\n";
+    VirtualPrinter printer(options_);
+    EXPECT_TRUE(printer.State().nvBitImages.empty());
+    EXPECT_TRUE(printer.State().nvGraphics.empty());
+    EXPECT_TRUE(printer.State().flashLogos.empty());
+    EXPECT_EQ(SwitchPins(printer.State(), 1), "00000000");  // nothing of a damaged file is kept
+    ASSERT_FALSE(printer.Log().empty());
+    EXPECT_NE(printer.Log()[0].find("is damaged at line 3, starting empty"), std::string::npos) << printer.Log()[0];
+    EXPECT_EQ(Ask(printer, c.print + Bytes{0x1D, 0x49, 0x03}), Bytes{0x63});
+  }
 }
 
 TEST(StateInMemory, WithoutADirectoryNothingIsKept) {

@@ -19,9 +19,9 @@ struct CliRun {
   std::string output;  // stdout and stderr together
 };
 
-// Runs logoloft-cli with these arguments (a shell command line) and waits for it.
-inline CliRun RunCli(const std::string& arguments) {
-  FILE* pipe = popen((kCli + " " + arguments + " 2>&1").c_str(), "r");
+// Runs `program` with these arguments (a shell command line) and waits for it.
+inline CliRun RunProgram(const std::string& program, const std::string& arguments) {
+  FILE* pipe = popen((program + " " + arguments + " 2>&1").c_str(), "r");
   EXPECT_NE(pipe, nullptr);
   std::string output;
   char buffer[512];
@@ -29,6 +29,9 @@ inline CliRun RunCli(const std::string& arguments) {
   const int raw = pipe ? pclose(pipe) : -1;
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
 }
+
+// Runs logoloft-cli with these arguments and waits for it.
+inline CliRun RunCli(const std::string& arguments) { return RunProgram(kCli, arguments); }
 
 // A fresh, empty folder in the temporary directory for every test, removed afterwards.
 class ScratchFolderTest : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST_F(UploadSessionTest, ThreeLogosFollowTheTimelineOfATypicalRequest) {
   EXPECT_EQ(session.NextTimerMs(), std::optional<uint32_t>(100));
   RunTimer(session);
 
-  const std::vector<TranscriptEntry>& transcript = printer_->Transcript();
+  const auto& transcript = printer_->Transcript();
   ASSERT_EQ(transcript.size(), 4u);
   EXPECT_EQ(transcript[0].bytes, (Bytes{0x1C, 0x71, 0x03}));
   const std::vector<uint32_t> expectedTimes = {0, 7000, 7100, 7200};
