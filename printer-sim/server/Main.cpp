@@ -1,5 +1,6 @@
 // printer-sim: the virtual printer on a real TCP port, with its state, printouts and transcript
 // kept in a folder.
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +26,16 @@ void InstallSignalHandlers() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+// A printer-sim started by a test or a script must not outlive it: the kernel sends SIGTERM when
+// the parent ends, and the serve loop also stops once the parent is no longer ours (which covers
+// a parent that ended before the request was made).
+pid_t EndWithParent() {
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) stopRequested = true;
+  return parent;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,15 +46,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   InstallSignalHandlers();
-  const int listener = OpenListener(options.host, options.port, why);
+  const pid_t parent = EndWithParent();
+  int port = options.port;
+  const int listener = OpenListener(options.host, port, why);
   if (listener < 0) {
     std::cerr << "printer-sim: cannot listen on " << options.host << ":" << options.port << ": " << why << "\n";
     return 1;
   }
   VirtualPrinter printer(options.printer);
   OutputFiles files(options.outputDir);
-  std::cout << "listening on " << options.host << ":" << options.port << std::endl;
-  ServeConnections(listener, printer, files, stopRequested);
+  std::cout << "listening on " << options.host << ":" << port << std::endl;
+  ServeConnections(listener, printer, files, [parent] { return stopRequested || getppid() != parent; });
   close(listener);
   return 0;
 }

@@ -65,11 +65,11 @@ int NextWaitMs(const VirtualPrinter& printer) {
   return due - now < static_cast<uint32_t>(kPollMs) ? static_cast<int>(due - now) : kPollMs;
 }
 
-void Serve(int fd, VirtualPrinter& printer, OutputFiles& files, const std::atomic<bool>& stop) {
+void Serve(int fd, VirtualPrinter& printer, OutputFiles& files, const std::function<bool()>& stop) {
   printer.Connect(NowMs());
   uint8_t buffer[4096];
   bool open = true;
-  while (open && !stop) {
+  while (open && !stop()) {
     if (WaitReadable(fd, NextWaitMs(printer))) {
       const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
       if (n <= 0) {
@@ -91,7 +91,7 @@ void Serve(int fd, VirtualPrinter& printer, OutputFiles& files, const std::atomi
 
 }  // namespace
 
-int OpenListener(const std::string& host, int port, std::string& why) {
+int OpenListener(const std::string& host, int& port, std::string& why) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
@@ -106,16 +106,20 @@ int OpenListener(const std::string& host, int port, std::string& why) {
   }
   const int yes = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0) {
+  socklen_t length = sizeof address;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 4) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     why = std::strerror(errno);
     close(fd);
     return -1;
   }
+  // Port 0 asks the system for a free port: report the one it gave.
+  port = ntohs(address.sin_port);
   return fd;
 }
 
-void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files, const std::atomic<bool>& stop) {
-  while (!stop) {
+void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files, const std::function<bool()>& stop) {
+  while (!stop()) {
     if (!WaitReadable(listener, kPollMs)) continue;
     Socket client(accept(listener, nullptr, nullptr));
     if (client.fd() < 0) continue;
