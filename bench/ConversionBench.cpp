@@ -2,8 +2,11 @@
 // against a plain copy of the same buffer, and the item building of a whole logo list.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,18 +108,27 @@ BENCHMARK(BM_CopyPixels)->Unit(benchmark::kMicrosecond);
 void BM_BuildItemsTenLogos(benchmark::State& state) {
   std::vector<LogoImage> logos;
   const std::vector<uint8_t> file = MakeBmp24(MakeLogo(576, 600));
+  // The logo files go to a folder of this run's own, removed once they are loaded.
+  std::string folder = (std::filesystem::temp_directory_path() / "p8-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("cannot make a folder for the logo files");
+    return;
+  }
   for (int i = 0; i < 10; ++i) {
-    const std::string path = "/tmp/p8-bench-logo-" + std::to_string(i) + ".bmp";
+    const std::string path = folder + "/logo-" + std::to_string(i) + ".bmp";
     std::optional<LogoImage> logo;
     if (os::WriteWholeFile(path.c_str(), file)) {
       logo = LoadLogoImage(static_cast<uint8_t>(i + 1), path, 0, 100, 100, ColourChoice::Red,
                            kLineWidth);
     }
-    if (!logo) {
-      state.SkipWithError("cannot store the logo files");
-      return;
-    }
+    if (!logo) break;
     logos.push_back(*logo);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  if (logos.size() != 10) {
+    state.SkipWithError("cannot store the logo files");
+    return;
   }
   ItemBuildSettings settings;
   settings.modelType = kModelTypeOneColour;

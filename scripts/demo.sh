@@ -26,15 +26,13 @@ done
 
 # The virtual printer on a free local port: download the logos (model P-8 from NV.inf), then print
 # NV bit images 1 to 3, each under its header line.
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-"$sim" --listen 127.0.0.1:"$port" --state "$out/printer" --model P-8 > "$out/printer-sim.log" 2>&1 &
-sim_pid=$!
-trap 'kill $sim_pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do grep -q listening "$out/printer-sim.log" && break; sleep 0.1; done
-"$cli" download --model P-8 --catalogue "$top/data/NV.inf" --to 127.0.0.1:"$port" "${samples[@]}"
-"$cli" print --to 127.0.0.1:"$port" --header --select 1-3
-sleep 0.5
-kill $sim_pid && wait $sim_pid 2>/dev/null || true
+source "$top/scripts/printer-sim-start.sh"
+start_printer_sim "$sim" "$out/printer-sim.log" --state "$out/printer" --model P-8
+trap 'kill $printer_pid 2>/dev/null || true' EXIT
+"$cli" download --model P-8 --catalogue "$top/data/NV.inf" --to 127.0.0.1:"$printer_port" "${samples[@]}"
+"$cli" print --to 127.0.0.1:"$printer_port" --header --select 1-3
+wait_printed "$out/printer-sim.log" 30 || echo "printer-sim printed nothing within 30 s"
+kill $printer_pid && wait $printer_pid 2>/dev/null || true
 trap - EXIT
 
 echo

@@ -1,46 +1,70 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12), builds the host and Windows builds, and runs every test.
+# Installs what is missing (Debian 12), builds the host and Windows builds, and runs every test: the
+# host tests first, then the checks of the Windows build (its imports, then the 32-bit programs
+# under Wine). Every phase runs even when an earlier one failed; a summary of all phases ends the
+# output, and the exit status is 1 when any phase failed.
 # Usage: bash scripts/test-all.sh        (build output goes to build/, or P8_BUILD_DIR; the Wine
-#                                        checks' screenshots and receipts to its ci-logs/)
-set -euo pipefail
+#                                        checks' screenshots, receipts and logs to its ci-logs/)
+set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${P8_BUILD_DIR:-$top/build}
 jobs=$(nproc)
-
-logs=$build/ci-logs  # the Wine checks' screenshots, receipts and logs, named at the end either way
+logs=$build/ci-logs
 rm -rf "$logs"
-phase() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
-trap 'rc=$?; [ -d "$logs" ] && printf "\nWine screenshots, receipts and logs: %s\n" "$logs"; exit $rc' EXIT
-
-phase "install"
-bash "$top/scripts/install-deps.sh"
-
-phase "host build"
-cmake -S "$top" -B "$build/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build/host" -j"$jobs"
-
-phase "win32 build (the deliverables, i686)"
-cmake -S "$top" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686-posix.cmake" >/dev/null
-cmake --build "$build/win32" -j"$jobs"
-
-phase "Windows check under Wine"
-bash "$top/scripts/wine-check.sh" "$build"
-
-# Logoloft.exe itself under Wine on a virtual screen, as the 64-bit copy (the machines CI runs on
-# cannot execute 32-bit code): only the program and the dialog driver are built. Screenshots and logs go to ci-logs/.
 mkdir -p "$logs"
-export WINEPREFIX="$build/wineprefix"
-phase "Logoloft window under Wine"
-cmake -S "$top" -B "$build/win64" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-x86_64-posix.cmake" >/dev/null
-cmake --build "$build/win64" --target Logoloft dialog-drive -j"$jobs"
-SEED_LOGOS=1 SEED_MISSING=1 timeout 600 bash "$top/scripts/wine-window-check.sh" "$logs/window" \
-  "$build/win64/logoloft/win32/Logoloft.exe" "$build/win64/tools/win32-drive/dialog-drive.exe"
 
-phase "Logoloft download and print under Wine"
-timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"
+names=() results=()
+# phase NAME COMMAND...: runs the command as one phase, in a shell of its own that stops at its
+# first failing step, and notes the outcome.
+phase() {
+  local name=$1 started=$SECONDS rc=0
+  shift
+  printf '\n=== %s (%s)\n' "$name" "$(date +%T)"
+  (set -euo pipefail; "$@") || rc=$?
+  names+=("$name")
+  if [ $rc -eq 0 ]; then
+    results+=("passed  $((SECONDS - started)) s")
+  else
+    results+=("FAILED (status $rc)  $((SECONDS - started)) s")
+  fi
+}
 
-phase "host tests"
-cd "$build/host"
-ctest --output-on-failure -j"$jobs"
+install() { bash "$top/scripts/install-deps.sh"; }
+host_build() {
+  cmake -S "$top" -B "$build/host" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build/host" -j"$jobs"
+}
+host_tests() { ctest --test-dir "$build/host" --output-on-failure -j"$jobs"; }
+win32_build() {
+  cmake -S "$top" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-i686.cmake" >/dev/null
+  cmake --build "$build/win32" -j"$jobs"
+}
+imports() { bash "$top/scripts/check-imports.sh" "$build/win32"; }
+wine_commands() { timeout 900 bash "$top/scripts/wine-check.sh" "$build" "$logs/commands"; }
+wine_window() {
+  SEED_LOGOS=1 SEED_MISSING=1 timeout 600 bash "$top/scripts/wine-window-check.sh" "$build" "$logs/window"
+}
+wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
+
+phase "install" install
+phase "host build" host_build
+phase "host tests" host_tests
+phase "win32 build (the deliverables: i686, win32 threads, static)" win32_build
+phase "imports of the win32 build (Windows 2000 and later)" imports
+phase "conversion commands under Wine (win32 build, 32-bit)" wine_commands
+phase "Logoloft window under Wine (win32 build, 32-bit)" wine_window
+phase "Logoloft download and print under Wine (win32 build, 32-bit)" wine_download
+
+printf '\n=== summary\n'
+failed=0
+for i in "${!names[@]}"; do
+  printf '%-66s %s\n' "${names[$i]}" "${results[$i]}"
+  [[ ${results[$i]} == passed* ]] || failed=1
+done
+printf '\nWine screenshots, receipts and logs: %s\n' "$logs"
+if [ $failed -ne 0 ]; then
+  echo "FAILED: see the phases above"
+  exit 1
+fi
+echo "all phases passed"

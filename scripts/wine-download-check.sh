@@ -7,7 +7,7 @@
 #   choose Ethernet to 127.0.0.1 and the first printer's port, and a stored logo list of the two
 #   samples; dialog-drive.exe presses its buttons by caption and control id.
 # Usage: bash scripts/wine-download-check.sh BUILD_DIR OUT_DIR
-#   BUILD_DIR holds host/ (printer-sim, logoloft-cli) and win64/ (Logoloft.exe, dialog-drive.exe).
+#   BUILD_DIR holds host/ (printer-sim, logoloft-cli) and win32/ (Logoloft.exe, dialog-drive.exe).
 #   OUT_DIR gets the screenshots, both printers' state folders and logs, and the receipts.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,8 +16,9 @@ out=$(mkdir -p "$2" && cd "$2" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
 fi
-export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all
+source "$top/scripts/wine-env.sh"
 source "$top/scripts/wine-logoloft-common.sh"
+source "$top/scripts/printer-sim-start.sh"
 sim=$build/host/printer-sim/printer-sim
 cli=$build/host/tools/logoloft-cli/logoloft-cli
 # The gradient's dots depend on the colour settings, so a download that lost the stored settings
@@ -41,30 +42,21 @@ fail() {
   exit 1
 }
 
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
 # start_printer NAME: a virtual P-8 on a free port with its state in OUT_DIR/NAME; sets port.
 start_printer() {
-  port=$(free_port)
-  "$sim" --listen 127.0.0.1:"$port" --state "$out/$1" --model P-8 >"$out/$1.log" 2>&1 &
-  sim_pids+=($!)
-  for _ in $(seq 50); do grep -q listening "$out/$1.log" && return 0; sleep 0.1; done
-  fail "printer-sim $1 did not start: $(cat "$out/$1.log")"
+  start_printer_sim "$sim" "$out/$1.log" --state "$out/$1" --model P-8 || fail "printer-sim $1 did not start"
+  sim_pids+=("$printer_pid")
+  port=$printer_port
 }
-# wait_print NAME: waits up to 60 s for the printer's first receipt.
+# wait_print NAME: waits up to 60 s for the printer's receipts.
 wait_print() {
-  for _ in $(seq 600); do
-    ls "$out/$1/prints/"*.png >/dev/null 2>&1 && { sleep 1; return 0; }
-    sleep 0.1
-  done
-  fail "printer $1 printed nothing within 60 s"
+  wait_printed "$out/$1.log" 60 || fail "printer $1 printed nothing within 60 s"
 }
 
 # --- Logoloft.exe, through its dialogs -------------------------------------------------------------
 start_printer printer-app
 app_port=$port
-logoloft_prepare "$build/win64/logoloft/win32/Logoloft.exe" "$build/win64/tools/win32-drive/dialog-drive.exe"
+logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
 for bmp in "${logos[@]}"; do cp "$top/samples/$bmp" "$run/$bmp"; done
 # The saved communication settings: Ethernet (interface 3) to 127.0.0.1 and the printer's port.
 python3 - "$run/NV.inf" "$app_port" <<'PY'
@@ -91,14 +83,13 @@ upload="$model Image download dialog"
 
 start_logoloft "$out/wine.log"
 drive wait "$main" 180 || fail "no main window \"$main\""
-sleep 2  # let it paint
 for check in "1065 Ethernet" "1066 127.0.0.1" "1067 $app_port"; do
   shown=$(drive text "$main" "${check%% *}") || fail "cannot read control ${check%% *}"
   [ "$shown" = "${check#* }" ] || fail "the configuration shows \"$shown\" in control ${check%% *}, not \"${check#* }\""
 done
 footer=$(drive text "$main" 1006) || fail "cannot read the logo list's footer"
 grep -q "^Logo Files : 2 / 10" <<<"$footer" || fail "the logo list's footer reads \"$footer\""
-shot "$out/main.png"
+shot "$out/main.png" "$main" || fail "no screenshot of the main window"
 echo "main window: Ethernet to 127.0.0.1:$app_port, two stored logos"
 
 drive click "$main" 1011 || fail "cannot press Download.."
@@ -109,7 +100,7 @@ started=$(date +%s)
 said=$(drive message Logoloft 120) || fail "no message box after Download Start"
 echo "download dialog: \"$said\" after $(( $(date +%s) - started )) s"
 [ "$said" = "Download Completed!" ] || fail "the download ended with \"$said\""
-shot "$out/download.png"
+shot "$out/download.png" "$upload" || fail "no screenshot of the download dialog"
 drive click "$upload" 1 || fail "cannot press Cancel of the download dialog"
 drive wait-gone "$upload" 10 || fail "the download dialog did not close"
 
@@ -122,7 +113,7 @@ drive checked Print 1024 || fail "Add Header is not chosen"
 drive checked Print 1026 || fail "Selection is not chosen"
 drive click Print 1022 || fail "cannot press &Print"
 wait_print printer-app
-shot "$out/print.png"
+shot "$out/print.png" Print || fail "no screenshot of the print dialog"
 drive click Print 1 || fail "cannot press Exit of the print dialog"
 drive wait-gone Print 10 || fail "the print dialog did not close"
 drive click "$main" 1 || fail "cannot press EXIT"

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 const char kOracle[] = "/usr/bin/convert";  // Debian's ImageMagick; not the stand-in in /usr/local
 
-fs::path SuiteDir() { return fs::path(P8_SHARED_DIR) / "testdata" / "bmpsuite"; }
+// The suite's images, kept in the tree beside this test (see bmpsuite/README.md).
+fs::path SuiteDir() { return fs::path(P8_SOURCE_DIR) / "tests" / "bitmap" / "bmpsuite"; }
 
 std::vector<std::string> FilesIn(const char* group) {
   std::vector<std::string> names;

@@ -1,5 +1,6 @@
 // The NV memory survives a restart through the state directory.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,9 +12,10 @@ namespace {
 class StateDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("p8-printer-sim-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
+    // A state folder of this test run's own, so runs side by side do not share one.
+    std::string pattern = (std::filesystem::temp_directory_path() / "p8-printer-sim-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
     options_.stateDir = dir_.string();
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

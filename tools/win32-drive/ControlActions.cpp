@@ -1,6 +1,8 @@
 // What dialog-drive does to one control of another program's window: read or set its text, press it.
 #include "tools/win32-drive/ControlActions.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "tools/win32-drive/WindowSearch.h"
@@ -20,7 +22,74 @@ BOOL CALLBACK FirstButton(HWND child, LPARAM context) {
   return FALSE;
 }
 
+bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  DWORD_PTR ignored = 0;
+  return Send(window, message, wParam, lParam, ignored);
+}
+
+// Memory in another process for a message whose parameter points to a structure: the structure is
+// copied there, since a pointer into this process means nothing to the list's program.
+class RemoteCopy {
+ public:
+  RemoteCopy(HWND window, const void* data, SIZE_T size) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (process_ == nullptr) return;
+    address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    if (address_ != nullptr && !WriteProcessMemory(process_, address_, data, size, nullptr)) {
+      VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+      address_ = nullptr;
+    }
+  }
+  ~RemoteCopy() {
+    if (address_ != nullptr) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_ != nullptr) CloseHandle(process_);
+  }
+  RemoteCopy(const RemoteCopy&) = delete;
+  RemoteCopy& operator=(const RemoteCopy&) = delete;
+  LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+};
+
+bool SelectListViewRow(HWND list, int row) {
+  DWORD_PTR count = 0;
+  if (!Send(list, LVM_GETITEMCOUNT, 0, 0, count) || row >= static_cast<int>(count)) return false;
+  // Clear the selection of every row (index -1), then select and focus this one.
+  LVITEMA state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  RemoteCopy none(list, &state, sizeof state);
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  RemoteCopy chosen(list, &state, sizeof state);
+  if (none.Address() == 0 || chosen.Address() == 0) return false;
+  if (!Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), none.Address()) ||
+      !Send(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), chosen.Address())) {
+    return false;
+  }
+  DWORD_PTR selected = 0;
+  return Send(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(LVNI_SELECTED, 0), selected) &&
+         static_cast<int>(selected) == row;
+}
+
+bool SelectListBoxRow(HWND list, int row) {
+  DWORD_PTR result = 0;
+  if (!Send(list, LB_SETCURSEL, static_cast<WPARAM>(row), 0, result) || static_cast<int>(result) != row) return false;
+  const int id = GetDlgCtrlID(list);
+  return Send(GetParent(list), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
 }  // namespace
+
+bool SelectListRow(HWND list, int row) {
+  if (row < 0) return false;
+  const std::string cls = WindowClass(list);
+  if (cls == "SysListView32") return SelectListViewRow(list, row);
+  if (cls == "ListBox") return SelectListBoxRow(list, row);
+  return false;
+}
 
 bool ReadControlText(HWND control, std::string& text) {
   DWORD_PTR length = 0;

@@ -17,6 +17,12 @@ bool SetControlText(HWND control, const std::string& text);
 // that opens a modal dialog then does not hold the caller up.
 bool PressButton(HWND button);
 
+// Makes `row` the one selected row of a list (a list view or a list box) as a click on it would, so
+// the list's window is told of the change: a list view sends its own LVN_ITEMCHANGED; a list box
+// does not notify a change made by message, so its parent is sent the LBN_SELCHANGE a click gives.
+// False when the list did not answer, has no such row, or does not show the row selected afterwards.
+bool SelectListRow(HWND list, int row);
+
 // The button a message box's OK is: the child with id IDOK, else its first button.
 HWND MessageBoxButton(HWND box);
 

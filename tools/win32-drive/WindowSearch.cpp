@@ -38,9 +38,10 @@ HWND Find(Search search) {
 
 }  // namespace
 
-Deadline::Deadline(double seconds) : end_(GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000)) {}
+Deadline::Deadline(double seconds)
+    : start_(GetTickCount()), length_(static_cast<DWORD>(seconds * 1000)) {}
 
-bool Deadline::Passed() const { return GetTickCount64() >= end_; }
+bool Deadline::Passed() const { return GetTickCount() - start_ >= length_; }
 
 std::string WindowCaption(HWND window) {
   char text[512];

@@ -7,14 +7,17 @@
 
 namespace drive {
 
-// A deadline some seconds from now, in GetTickCount64 milliseconds.
+// A deadline some seconds from now, on the GetTickCount milliseconds (the oldest systems the
+// programs run on have no 64-bit tick count). The elapsed time is taken as an unsigned difference,
+// so the count wrapping after 49.7 days does not end the wait early or late.
 class Deadline {
  public:
   explicit Deadline(double seconds);
   bool Passed() const;
 
  private:
-  ULONGLONG end_;
+  DWORD start_;
+  DWORD length_;
 };
 
 // The window's title bar text (or a control's text, read without sending it a message).

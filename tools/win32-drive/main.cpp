@@ -27,11 +27,13 @@ constexpr DWORD kPollMs = 100;
 const char kUsage[] =
     "usage: dialog-drive wait CAPTION [SECONDS]           a visible window with that caption\n"
     "       dialog-drive wait-gone CAPTION [SECONDS]      no visible window with that caption\n"
+    "       dialog-drive idle CAPTION [SECONDS]           the window's program waits for input\n"
     "       dialog-drive click CAPTION ID                 press button ID (once it is enabled)\n"
     "       dialog-drive set-text CAPTION ID TEXT         set the text of control ID\n"
     "       dialog-drive text CAPTION ID                  print the text of control ID\n"
     "       dialog-drive wait-text CAPTION ID TEXT [SECONDS]\n"
     "       dialog-drive checked CAPTION ID               succeed when button ID is checked\n"
+    "       dialog-drive select-row CAPTION ID ROW        select row ROW (from 0) of list ID\n"
     "       dialog-drive message CAPTION [SECONDS]        print a message box's text, press OK\n"
     "       dialog-drive controls CAPTION                 list the window's controls\n"
     "IDs are decimal or 0x hexadecimal; SECONDS default to 30.\n";
@@ -95,6 +97,27 @@ int WaitGone(const std::string& caption, double seconds) {
   while (drive::FindTopLevel(caption) != nullptr) {
     if (deadline.Passed()) return Fail("window " + Quoted(caption) + " still open after " + Seconds(seconds));
     Sleep(kPollMs);
+  }
+  return 0;
+}
+
+// Waits until the program of the window has handled its input and waits for more, then sends the
+// window a message and waits for the answer: what was sent before it (painting too) is done.
+int Idle(const std::string& caption, double seconds) {
+  const Deadline deadline(seconds);
+  HWND window = drive::WaitTopLevel(caption, -1, deadline);
+  if (window == nullptr) return Fail("no visible window " + Quoted(caption) + " within " + Seconds(seconds));
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+  if (process == nullptr) return Fail("cannot open the program of window " + Quoted(caption));
+  const DWORD waited = WaitForInputIdle(process, static_cast<DWORD>(seconds * 1000));
+  CloseHandle(process);
+  if (waited != 0) return Fail("the program of " + Quoted(caption) + " did not become idle within " + Seconds(seconds));
+  DWORD_PTR ignored = 0;
+  UpdateWindow(window);
+  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(seconds * 1000), &ignored)) {
+    return Fail("window " + Quoted(caption) + " did not answer within " + Seconds(seconds));
   }
   return 0;
 }
@@ -169,6 +192,17 @@ int Checked(const std::string& caption, int id) {
   return 0;
 }
 
+int SelectRow(const std::string& caption, int id, int row) {
+  std::string why;
+  HWND control = FindControl(caption, id, why);
+  if (control == nullptr) return Fail(why);
+  if (!drive::SelectListRow(control, row)) {
+    return Fail("list " + std::to_string(id) + " of " + Quoted(caption) + " (" + drive::WindowClass(control) +
+                ") did not select row " + std::to_string(row));
+  }
+  return 0;
+}
+
 int Message(const std::string& caption, double seconds) {
   const Deadline deadline(seconds);
   HWND box = nullptr;
@@ -217,12 +251,13 @@ int main(int argc, char** argv) {
   double seconds = kDefaultWaitSeconds;
   const bool hasId = args.size() >= 3 && ParseId(args[2], id);
 
-  if (command == "wait" || command == "wait-gone" || command == "message") {
+  if (command == "wait" || command == "wait-gone" || command == "idle" || command == "message") {
     if (args.size() > 3 || (args.size() == 3 && !ParseSeconds(args[2], seconds))) {
       return UsageError(command + " takes CAPTION and optional SECONDS (above 0, at most 3600)");
     }
     if (command == "wait") return Wait(caption, seconds);
     if (command == "wait-gone") return WaitGone(caption, seconds);
+    if (command == "idle") return Idle(caption, seconds);
     return Message(caption, seconds);
   }
   if (command == "controls") {
@@ -238,6 +273,13 @@ int main(int argc, char** argv) {
   if (command == "set-text") {
     if (args.size() != 4 || !hasId) return UsageError("set-text takes CAPTION, a control ID and TEXT");
     return SetText(caption, id, args[3]);
+  }
+  if (command == "select-row") {
+    int row = 0;
+    if (args.size() != 4 || !hasId || !ParseId(args[3], row)) {
+      return UsageError("select-row takes CAPTION, a list's control ID and a ROW number");
+    }
+    return SelectRow(caption, id, row);
   }
   if (command == "wait-text") {
     if (args.size() < 4 || args.size() > 5 || !hasId || (args.size() == 5 && !ParseSeconds(args[4], seconds))) {

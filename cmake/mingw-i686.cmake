@@ -1,8 +1,11 @@
-# Cross build of the Windows deliverables: 32-bit, mingw-w64 with POSIX threads, linked statically.
+# Cross build of the Windows deliverables: 32-bit, mingw-w64 with the win32 thread model, linked
+# statically. The win32 thread model's runtime calls only what Windows 2000 has; the POSIX one
+# (winpthreads) would import GetTickCount64 and the vectored exception handlers. The Windows code
+# starts no threads of its own through the C++ library.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
