@@ -17,6 +17,12 @@ namespace {
 
 using SimThreadsTest = SimThreadFixture;
 
+// Notes that a stopped thread's stack was unwound (its destructors ran).
+struct Unwound {
+  bool* flag;
+  ~Unwound() { *flag = true; }
+};
+
 enum class Poll { kSleep, kTimedWaitOnStopEvent };
 
 struct PollingCase {
@@ -131,10 +137,6 @@ TEST_F(SimThreadsTest, ExitCodeIsStillActiveUntilTheThreadReturns) {
 // A terminated thread stops at its next wait: what it did before stays done, nothing after it runs,
 // and TerminateThread returns only once the thread has stopped.
 TEST_F(SimThreadsTest, TerminateThreadStopsTheThreadAtItsWait) {
-  struct Unwound {
-    bool* flag;
-    ~Unwound() { *flag = true; }
-  };
   bool unwound = false;
   os::Handle thread = StartSeamThread([&] {
     Unwound guard{&unwound};
@@ -186,10 +188,6 @@ TEST_F(SimThreadsTest, LastErrorBelongsToEachThread) {
 }
 
 TEST_F(SimThreadsTest, ResetStopsAThreadThatStillWaits) {
-  struct Unwound {
-    bool* flag;
-    ~Unwound() { *flag = true; }
-  };
   bool unwound = false;
   bool wokeNormally = false;
   os::Handle never = os::CreateEventA(true, false);
