@@ -1,27 +1,15 @@
 // The virtual clock: sleeps with one thread, and the scheduling rule with two.
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "platform/os/Clock.h"
 #include "platform/sim/SimClock.h"
-#include "tests/platform/SimFixture.h"
+#include "tests/platform/SimThreadFixture.h"
 
 namespace {
 
-class SimClockTest : public SimFixture {
- protected:
-  // What each thread did and when, in the order it happened.
-  void Log(const std::string& event) {
-    std::lock_guard<std::mutex> lock(logMutex_);
-    log_.push_back(event + "@" + std::to_string(sim::NowMs()));
-  }
-  std::vector<std::string> log_;
-
- private:
-  std::mutex logMutex_;
-};
+using SimClockTest = SimThreadFixture;
 
 TEST_F(SimClockTest, SleepsAdvanceTheClockAndAreRecorded) {
   os::Sleep(6000);

@@ -41,11 +41,13 @@ bool Start(Handle file, Transfer transfer, uint32_t* transferred, Overlapped* ov
     return Report(guard, transfer, transferred);
   }
   if (auto event = guard.machine().handles.GetAs<sim::kernel::Event>(overlapped->event)) event->Reset();
-  if (sim::devices::Advance(*device->device, transfer, guard.machine().scheduler.NowLocked())) {
+  const bool finished = sim::devices::Advance(*device->device, transfer, guard.machine().scheduler.NowLocked());
+  // Kept even when finished at once: GetOverlappedResult may still be asked for the outcome.
+  Transfer& kept = device->pending[overlapped] = std::move(transfer);
+  if (finished) {
     SignalCompletion(guard, overlapped);
-    return Report(guard, transfer, transferred);
+    return Report(guard, kept, transferred);
   }
-  device->pending[overlapped] = std::move(transfer);
   sim::api::SetErrorLocked(guard, kErrorIoPending);
   return false;
 }

@@ -33,7 +33,8 @@ class DeviceFile : public kernel::KernelObject {
 
   std::shared_ptr<SimDevice> device;
   bool overlapped;
-  // Overlapped operations still in progress, by the caller's record of them.
+  // Overlapped operations by the caller's record of them, from their start until GetOverlappedResult
+  // has given their outcome (also when they finished at once).
   std::map<const void*, Transfer> pending;
 };
 
