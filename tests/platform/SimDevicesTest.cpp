@@ -330,6 +330,26 @@ TEST_F(SimDevicesTest, OverlappedWriteHeldByTheHandshakeIsPendingUntilItsTimeOut
   EXPECT_EQ(os::WaitForSingleObject(overlapped.event, 0), os::kWaitObject0);
 }
 
+// The driver carries an overlapped write on by itself: its event is set when the printer takes
+// the last byte, with nobody asking for the result meanwhile.
+TEST_F(SimDevicesTest, OverlappedWriteFinishesOnItsOwnWhenTheHoldEnds) {
+  os::Handle port = OpenCom({0, 0, 0, 10, 3000}, {}, os::kFileFlagOverlapped);
+  SetDsrFlow(port, true);
+  sim::HoldHandshake(kCom, 0, 200);
+  os::Overlapped overlapped;
+  overlapped.event = os::CreateEventA(true, false);
+  const std::vector<uint8_t> data = Bytes("0123456789");
+  EXPECT_FALSE(os::WriteFile(port, data.data(), 10, nullptr, &overlapped));
+  EXPECT_EQ(os::GetLastError(), os::kErrorIoPending);
+
+  EXPECT_EQ(os::WaitForSingleObject(overlapped.event, 1000), os::kWaitObject0);
+  EXPECT_EQ(sim::NowMs(), 200u);
+  EXPECT_EQ(log_->AllBytes(), data);
+  uint32_t written = 0;
+  ASSERT_TRUE(os::GetOverlappedResult(port, &overlapped, written, false));
+  EXPECT_EQ(written, 10u);
+}
+
 class ParallelStatusTest : public SimDevicesTest, public ::testing::WithParamInterface<uint8_t> {};
 
 TEST_P(ParallelStatusTest, QueryGivesThePrintersStatusByte) {

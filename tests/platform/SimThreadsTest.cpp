@@ -53,10 +53,12 @@ TEST_P(PollingThreadTest, MakesOnePassEveryTenMilliseconds) {
   });
 
   if (c.testAdvancesClock) {
-    sim::AdvanceMs(505);
+    // The test's time has passed once the poller, due at the same moment, has had its turn.
+    sim::AdvanceMs(500);
     EXPECT_EQ(passes.size(), 50u);  // 10 .. 500
-    sim::AdvanceMs(495);
+    sim::AdvanceMs(500);
     EXPECT_EQ(sim::NowMs(), 1000u);
+    EXPECT_EQ(passes.size(), 100u);
   }
   EXPECT_EQ(os::WaitForSingleObject(poller, os::kInfinite), os::kWaitObject0);
 

@@ -15,6 +15,8 @@ void AdvanceMs(uint32_t ms) {
   kernel::MachineGuard guard;
   kernel::Scheduler& scheduler = guard.machine().scheduler;
   scheduler.Block(guard.lock(), scheduler.NowLocked() + ms, nullptr);
+  // The test's time has passed once every thread due at its end has had its turn.
+  scheduler.YieldLocked(guard.lock());
 }
 
 std::vector<SleepRecord> Sleeps() {

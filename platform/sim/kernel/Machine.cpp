@@ -2,6 +2,7 @@
 #include "platform/sim/kernel/Machine.h"
 
 #include "platform/sim/SimSystem.h"
+#include "platform/sim/devices/PendingTransfers.h"
 
 namespace sim::kernel {
 namespace {
@@ -14,7 +15,10 @@ std::unique_ptr<Machine>& Current() {
 }  // namespace
 
 Machine::Machine(std::mutex& lock)
-    : scheduler(lock), windowsVersion(kWindowsXp), watchdog(lock, scheduler) {}
+    : scheduler(lock), windowsVersion(kWindowsXp), watchdog(lock, scheduler) {
+  scheduler.SetDriver({[this](uint64_t nowMs) { devices::AdvancePending(handles, scheduler, nowMs); },
+                       [this](uint64_t nowMs) { return devices::PendingWake(handles, nowMs); }});
+}
 
 Machine::~Machine() = default;
 

@@ -64,18 +64,26 @@ void Scheduler::WakeAllLocked() {
 }
 
 void Scheduler::RunNextLocked() {
-  if (ready_.empty()) {
-    // Every thread waits: time moves to the earliest deadline, and the threads whose deadline it
-    // is become ready, earliest first.
+  if (driver_.advance) driver_.advance(nowMs_);
+  while (ready_.empty()) {
+    // Every thread waits: time moves to the earliest deadline (a thread's, or the driver's), and
+    // the threads whose deadline it is become ready, earliest first.
     std::optional<uint64_t> earliest;
     for (const ThreadRecord* thread : blocked_) {
       if (thread->deadline && (!earliest || *thread->deadline < *earliest)) earliest = thread->deadline;
+    }
+    const std::optional<uint64_t> driverWake = driver_.nextWake ? driver_.nextWake(nowMs_) : std::nullopt;
+    if (driverWake && *driverWake > nowMs_ && (!earliest || *driverWake < *earliest)) {
+      nowMs_ = std::max(nowMs_, *driverWake);
+      driver_.advance(nowMs_);
+      continue;
     }
     if (!earliest) {
       if (blocked_.empty()) return;  // the last thread ended
       Fail("every simulated thread waits with no deadline (deadlock)", blocked_.front()->id);
     }
     nowMs_ = std::max(nowMs_, *earliest);
+    if (driver_.advance) driver_.advance(nowMs_);
     std::vector<ThreadRecord*> due;
     for (ThreadRecord* thread : blocked_) {
       if (thread->deadline && *thread->deadline <= nowMs_) due.push_back(thread);
@@ -101,6 +109,14 @@ void Scheduler::GiveTurnAwayLocked(std::unique_lock<std::mutex>& lock, ThreadRec
   running_ = nullptr;
   RunNextLocked();
   self.turn.wait(lock, [&] { return running_ == &self; });
+}
+
+void Scheduler::YieldLocked(std::unique_lock<std::mutex>& lock) {
+  ThreadRecord& self = RequireCurrentLocked("a thread the machine does not know yields");
+  if (ready_.empty()) return;
+  MakeReadyLocked(self);
+  GiveTurnAwayLocked(lock, self);
+  if (self.stopRequested) throw ThreadStopped{};
 }
 
 bool Scheduler::Block(std::unique_lock<std::mutex>& lock, std::optional<uint64_t> deadline,

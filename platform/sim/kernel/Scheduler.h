@@ -60,6 +60,17 @@ class Scheduler {
              const std::function<bool()>& ready);
   // Every blocked thread tests its condition again when its turn comes.
   void WakeAllLocked();
+  // Lets the threads that are ready run before the caller goes on (the caller runs again after
+  // them, at the same virtual time).
+  void YieldLocked(std::unique_lock<std::mutex>& lock);
+
+  // Work the machine does outside any thread (device operations in progress): `advance` moves it on
+  // at the current time whenever the turn passes; `nextWake` says when time alone would move it on.
+  struct Driver {
+    std::function<void(uint64_t nowMs)> advance;
+    std::function<std::optional<uint64_t>(uint64_t nowMs)> nextWake;
+  };
+  void SetDriver(Driver driver) { driver_ = std::move(driver); }
 
   // Starts `body` as a new simulated thread, ready to run after the caller next waits.
   ThreadRecord& SpawnLocked(std::function<void()> body, std::function<void()> onEnd);
@@ -84,6 +95,7 @@ class Scheduler {
   void ThreadMain(ThreadRecord& self, const std::function<void()>& body);
 
   std::mutex& lock_;
+  Driver driver_;
   uint64_t nowMs_ = 0;
   uint64_t nextSeq_ = 0;
   uint64_t turns_ = 0;
