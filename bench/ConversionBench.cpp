@@ -20,6 +20,8 @@
 #include "platform/os/Files.h"
 #include "tests/logoloft/TestBmp.h"
 
+using namespace logoloft;
+
 namespace {
 
 constexpr int kLineWidth = 576;

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 
+namespace printerlink {
+
 enum class LinkKind : int32_t {
   Serial = 0,
   Parallel = 1,
   USB = 2,
   Ethernet = 3,
 };
+
+}  // namespace printerlink

@@ -1,6 +1,8 @@
 // How a variant of the printer link picks the port kind for a PortSettings record.
 #include "link/LinkKindChoice.h"
 
+namespace printerlink {
+
 namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -33,3 +35,5 @@ std::optional<LinkKindChoice> ChooseLinkKind(LinkVariant variant, const PortSett
   }
   return std::nullopt;
 }
+
+}  // namespace printerlink

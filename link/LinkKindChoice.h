@@ -8,6 +8,8 @@
 #include "link/LinkVariant.h"
 #include "link/PortSettings.h"
 
+namespace printerlink {
+
 struct LinkKindChoice {
   LinkKind kind = LinkKind::Serial;
   // What the port is handed as its name: the port name, the device path (USB) or the address (Ethernet).
@@ -16,3 +18,5 @@ struct LinkKindChoice {
 
 // The kind a link of `variant` chooses for `settings`, or nothing when no port fits (Pinset only).
 std::optional<LinkKindChoice> ChooseLinkKind(LinkVariant variant, const PortSettings& settings);
+
+}  // namespace printerlink

@@ -1,6 +1,8 @@
 // The two builds of the printer link: one linked into Logoloft, one into Pinset.
 #pragma once
 
+namespace printerlink {
+
 enum class LinkVariant {
   LogoloftVariant,
   PinsetVariant,
@@ -8,3 +10,5 @@ enum class LinkVariant {
 
 // The variant this copy of the library was built as; fixed when the library is built.
 LinkVariant BuiltLinkVariant();
+
+}  // namespace printerlink

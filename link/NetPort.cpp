@@ -8,6 +8,8 @@
 #include "platform/os/Clock.h"
 #include "platform/os/MessageBox.h"
 
+namespace printerlink {
+
 namespace {
 
 constexpr uint32_t kLinkWritePiece = 4096;
@@ -144,3 +146,5 @@ void NetPort::Close() {
     socket_ = os::kInvalidSocket;
   }
 }
+
+}  // namespace printerlink

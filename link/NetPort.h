@@ -6,6 +6,8 @@
 
 #include "platform/os/Socket.h"
 
+namespace printerlink {
+
 // Which step of opening a NetPort failed.
 enum class NetPortFailure { None, CreateSocket, Connect };
 
@@ -60,3 +62,5 @@ class NetPort {
   os::SocketHandle socket_ = os::kInvalidSocket;
   int failureCode_ = 0;
 };
+
+}  // namespace printerlink

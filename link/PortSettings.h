@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace printerlink {
+
 // The five millisecond time-outs of a device, in the order and with the names the platform gives them.
 struct CommTimeouts {
   uint32_t ReadIntervalTimeout = 0;
@@ -27,3 +29,5 @@ struct PortSettings {
   std::string ipAddress;    // dotted IPv4 text of a TCP printer
   int32_t tcpPort = 0;
 };
+
+}  // namespace printerlink

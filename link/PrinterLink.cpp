@@ -3,6 +3,8 @@
 
 #include "link/LinkKindChoice.h"
 
+namespace printerlink {
+
 PrinterLink::PrinterLink() : variant_(BuiltLinkVariant()) {}
 
 PrinterLink::~PrinterLink() = default;
@@ -59,3 +61,5 @@ void PrinterLink::Close() {
     DestroyPort();
   }
 }
+
+}  // namespace printerlink

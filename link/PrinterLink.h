@@ -9,6 +9,8 @@
 #include "link/NetPort.h"
 #include "link/PortSettings.h"
 
+namespace printerlink {
+
 class PrinterLink {
  public:
   PrinterLink();
@@ -39,3 +41,5 @@ class PrinterLink {
   LinkKind kind_ = LinkKind::Serial;
   std::unique_ptr<NetPort> netPort_;  // the Ethernet port object (Pinset build)
 };
+
+}  // namespace printerlink

@@ -28,26 +28,26 @@ const char* DownloadModeText(int modelType) {
 }
 
 std::vector<DisplayField> ConfigurationDisplay(const DisplayedSettings& s) {
-  const PortSettings& p = s.port;
-  const bool serial = p.interfaceKind == static_cast<int>(LinkKind::Serial);
+  const printerlink::PortSettings& p = s.port;
+  const bool serial = p.interfaceKind == static_cast<int>(printerlink::LinkKind::Serial);
   std::vector<DisplayField> f = {
       {kIdcPrinterValue, s.modelName, true},
       {kIdcModeValue, DownloadModeText(s.modelType), true},
   };
   const std::string baud = std::to_string(p.baudRate);
   switch (p.interfaceKind) {
-    case static_cast<int>(LinkKind::Serial):
+    case static_cast<int>(printerlink::LinkKind::Serial):
       f.push_back({kIdcInterfaceValue, "Serial", true});
       f.push_back({kIdcPortLabel, "Port :", true});
       f.push_back({kIdcPortValue, p.portName, true});
       f.push_back({kIdcBaudLabel, "Baudrate :", true});
       f.push_back({kIdcBaudValue, baud, true});
       break;
-    case static_cast<int>(LinkKind::Parallel):
-    case static_cast<int>(LinkKind::USB):
-      f.push_back({kIdcInterfaceValue, p.interfaceKind == static_cast<int>(LinkKind::USB) ? "USB" : "Parallel", true});
+    case static_cast<int>(printerlink::LinkKind::Parallel):
+    case static_cast<int>(printerlink::LinkKind::USB):
+      f.push_back({kIdcInterfaceValue, p.interfaceKind == static_cast<int>(printerlink::LinkKind::USB) ? "USB" : "Parallel", true});
       f.push_back({kIdcPortLabel, "Port :", true});
-      f.push_back({kIdcPortValue, p.interfaceKind == static_cast<int>(LinkKind::USB) ? s.usbDisplayName : p.portName, true});
+      f.push_back({kIdcPortValue, p.interfaceKind == static_cast<int>(printerlink::LinkKind::USB) ? s.usbDisplayName : p.portName, true});
       f.push_back({kIdcBaudLabel, "Baudrate :", false});
       f.push_back({kIdcBaudValue, baud, false});
       break;

@@ -19,7 +19,7 @@ struct DisplayField {
 struct DisplayedSettings {
   std::string modelName;
   int modelType = 0;
-  PortSettings port;
+  printerlink::PortSettings port;
   std::string usbDisplayName;  // PORTNAME as NV.inf holds it, shown for a USB port
 };
 

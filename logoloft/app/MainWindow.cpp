@@ -9,7 +9,7 @@
 
 #include "logoloft/app/AboutDialog.h"
 #include "logoloft/app/ConfigurationDisplay.h"
-#include "logoloft/app/LogoListStore.h"
+#include "logoloft/list/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/LogoloftTemplates.h"
 #include "logoloft/app/PrintDialog.h"
@@ -35,8 +35,8 @@ bool IsComOrLpt(const std::string& portName) {
 }
 
 // The settings before NV.inf is read; what the load leaves alone keeps these.
-PortSettings DefaultPortSettings() {
-  PortSettings p;
+printerlink::PortSettings DefaultPortSettings() {
+  printerlink::PortSettings p;
   p.portName = "COM1";
   p.baudRate = 9600;
   p.rxBufferSize = 8096;
@@ -47,7 +47,7 @@ PortSettings DefaultPortSettings() {
 
 }  // namespace
 
-MainWindow::MainWindow(MainWindowServices& services, std::string infPath, RegistryAccess registry)
+MainWindow::MainWindow(MainWindowServices& services, std::string infPath, printerlink::RegistryAccess registry)
     : ui::Dialog(MainWindowTemplate()),
       services_(services),
       infPath_(std::move(infPath)),
@@ -110,9 +110,9 @@ void MainWindow::LoadSettings() {
   modelType_ = selection.modelType;
   lineWidth_ = selection.receiptWidth;
   list_.SetLimits(selection.downMax, selection.memorySize);
-  PortSettings loaded = LoadLogoloftPortSettings(infPath_);
+  printerlink::PortSettings loaded = LoadLogoloftPortSettings(infPath_);
   // Only a serial port has a baud rate in NV.inf; the others show the one held so far.
-  if (loaded.interfaceKind != static_cast<int>(LinkKind::Serial)) loaded.baudRate = port_.baudRate;
+  if (loaded.interfaceKind != static_cast<int>(printerlink::LinkKind::Serial)) loaded.baudRate = port_.baudRate;
   port_ = loaded;
   usbDisplayName_ = selection.communication.portName;
 }

@@ -6,9 +6,9 @@
 
 #include "link/PortSettings.h"
 #include "logoloft/app/ColourState.h"
-#include "logoloft/app/LogoList.h"
+#include "logoloft/list/LogoList.h"
 #include "logoloft/app/MainWindowServices.h"
-#include "logoloft/app/RegistryAccess.h"
+#include "link/RegistryAccess.h"
 #include "ui/Dialog.h"
 
 namespace logoloft {
@@ -19,7 +19,7 @@ constexpr const char* kMessageCaption = "Logoloft";
 class MainWindow : public ui::Dialog {
  public:
   MainWindow(MainWindowServices& services, std::string infPath,
-             RegistryAccess registry = RegistryAccess());
+             printerlink::RegistryAccess registry = printerlink::RegistryAccess());
 
   bool OnInitDialog() override;
   void OnPaint() override;
@@ -31,7 +31,7 @@ class MainWindow : public ui::Dialog {
   const ColourState& Colour() const { return colour_; }
   int CurrentLogoNumber() const { return currentNumber_; }
   const std::string& PreviewPath() const { return previewPath_; }
-  const PortSettings& Port() const { return port_; }
+  const printerlink::PortSettings& Port() const { return port_; }
   int ModelType() const { return modelType_; }
   LogoloftContext Context() const;
 
@@ -81,14 +81,14 @@ class MainWindow : public ui::Dialog {
 
   MainWindowServices& services_;
   std::string infPath_;
-  RegistryAccess registry_;
+  printerlink::RegistryAccess registry_;
   LogoList list_;
   int currentNumber_ = -1;
   std::string previewPath_;
   std::string modelName_;
   int modelType_ = 1;
   int lineWidth_ = 0;
-  PortSettings port_;
+  printerlink::PortSettings port_;
   std::string usbDisplayName_;
   ColourState colour_;
 };

@@ -1,7 +1,7 @@
 // Logoloft's main window: the logo list ("Open File", "Remove", "Reset", row selection, restore).
 #include <cstdlib>
 
-#include "logoloft/app/LogoListStore.h"
+#include "logoloft/list/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/MainWindow.h"
 #include "platform/os/MessageBox.h"

@@ -17,7 +17,7 @@ namespace logoloft {
 
 // The main window's state as the other dialogs receive it.
 struct LogoloftContext {
-  PortSettings port;
+  printerlink::PortSettings port;
   std::string modelName;
   int modelType = 0;
   int lineWidth = 0;

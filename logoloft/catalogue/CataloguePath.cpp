@@ -3,6 +3,8 @@
 
 #include "platform/os/ProgramFolder.h"
 
+namespace logoloft {
+
 std::string CataloguePathFor(const std::string& programPath) {
   const size_t slash = programPath.find_last_of("\\/");
   const std::string folder = slash == std::string::npos ? std::string() : programPath.substr(0, slash);
@@ -10,3 +12,5 @@ std::string CataloguePathFor(const std::string& programPath) {
 }
 
 std::string CataloguePath() { return CataloguePathFor(os::GetModuleFileNameA()); }
+
+}  // namespace logoloft

@@ -4,6 +4,8 @@
 #include "logoloft/catalogue/ProfileReader.h"
 #include "platform/os/Profile.h"
 
+namespace logoloft {
+
 std::string ReadCaption(const std::string& infPath) {
   const std::string description = ReadProfileText("COMMON", "DESCRIPTION", infPath);
   if (ReadProfileInt("COMMON", "USEPSP", 0, infPath) != 0) {
@@ -24,3 +26,5 @@ bool WriteImageCount(const std::string& infPath, int count) {
   const std::string value = std::to_string(count);
   return os::WritePrivateProfileStringA("COMMON", "IMAGE", value.c_str(), infPath.c_str());
 }
+
+}  // namespace logoloft

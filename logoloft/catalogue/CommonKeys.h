@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace logoloft {
+
 // DESCRIPTION + " V" + VERSION, or DESCRIPTION alone when USEPSP is nonzero.
 std::string ReadCaption(const std::string& infPath);
 
@@ -12,3 +14,5 @@ std::string ReadSubDescription(const std::string& infPath);
 // The number of two-colour flash logos stored in the printer (IMAGE, 0 when missing).
 int ReadImageCount(const std::string& infPath);
 bool WriteImageCount(const std::string& infPath, int count);
+
+}  // namespace logoloft

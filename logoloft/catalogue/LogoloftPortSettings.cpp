@@ -7,6 +7,8 @@
 #include "logoloft/catalogue/ProfileReader.h"
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr const char* kSection = "COMMUNICATION";
@@ -38,18 +40,18 @@ std::string DottedAddress(const std::string& infPath) {
 
 }  // namespace
 
-PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
-  PortSettings settings;
+printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
+  printerlink::PortSettings settings;
   settings.interfaceKind = ReadProfileInt(kSection, "INTERFACE", 0, infPath);
   std::string portName = ReadProfileText(kSection, "PORTNAME", infPath);
   if (portName.empty()) {
     ShowLogoloftMessage("Failed to load Port Name");
-    settings.interfaceKind = static_cast<int32_t>(LinkKind::Serial);
+    settings.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::Serial);
     portName = "COM1";
   }
   settings.hwFlow = ReadProfileInt("COMMON", "HWFLOW", 0, infPath);
   switch (settings.interfaceKind) {
-    case static_cast<int32_t>(LinkKind::Serial):
+    case static_cast<int32_t>(printerlink::LinkKind::Serial):
       settings.portName = portName;
       settings.baudRate = ReadProfileInt(kSection, "BAUDRATE", 19200, infPath);
       settings.dataBits = ReadProfileInt(kSection, "DATABITS", 8, infPath);
@@ -58,11 +60,11 @@ PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
       settings.flowControl = ReadProfileText(kSection, "FLOWCONTROL", infPath) == "1" ? 1 : 0;
       settings.rxBufferSize = 8192;
       break;
-    case static_cast<int32_t>(LinkKind::Parallel):
+    case static_cast<int32_t>(printerlink::LinkKind::Parallel):
       settings.portName = portName;
       settings.rxBufferSize = 8192;
       break;
-    case static_cast<int32_t>(LinkKind::USB):
+    case static_cast<int32_t>(printerlink::LinkKind::USB):
       settings.portName = ReadProfileText(kSection, "USBPORT", infPath);
       if (settings.portName.empty()) {
         ShowLogoloftMessage("Failed to load PortNmae");
@@ -84,3 +86,5 @@ PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
   settings.timeouts.WriteTotalTimeoutConstant = 3000;
   return settings;
 }
+
+}  // namespace logoloft

@@ -5,6 +5,10 @@
 
 #include "link/PortSettings.h"
 
+namespace logoloft {
+
 // Fills the record from NV.inf; shows "Failed to load Port Name" (and falls back to serial "COM1")
 // or "Failed to load PortNmae" (USB without a device path) in Logoloft's message box.
-PortSettings LoadLogoloftPortSettings(const std::string& infPath);
+printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath);
+
+}  // namespace logoloft

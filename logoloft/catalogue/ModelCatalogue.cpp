@@ -6,6 +6,8 @@
 
 #include "logoloft/catalogue/ProfileReader.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr int kLastNumberedKey = 49;
@@ -87,3 +89,5 @@ const PrinterEntry* FindEntry(const std::vector<PrinterEntry>& entries, const st
   }
   return nullptr;
 }
+
+}  // namespace logoloft

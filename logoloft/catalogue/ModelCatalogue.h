@@ -6,6 +6,8 @@
 
 #include "logoloft/catalogue/PrinterEntry.h"
 
+namespace logoloft {
+
 // The COMMUNICATION keys as NV.inf holds them (texts where the dialog compares item texts).
 struct CommunicationKeys {
   int interfaceKind = 0;  // INTERFACE
@@ -50,3 +52,5 @@ ModelCatalogue LoadModelCatalogue(const std::string& infPath);
 
 // The entry named exactly `modelName`, or null.
 const PrinterEntry* FindEntry(const std::vector<PrinterEntry>& entries, const std::string& modelName);
+
+}  // namespace logoloft

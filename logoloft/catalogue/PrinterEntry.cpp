@@ -1,6 +1,8 @@
 // Parses one printer entry of the model catalogue.
 #include "logoloft/catalogue/PrinterEntry.h"
 
+namespace logoloft {
+
 namespace {
 
 // The decimal value of at most `width` characters from `pos`, stopping at the first non-digit or
@@ -41,3 +43,5 @@ PrinterEntry ParsePrinterEntry(const std::string& text) {
   entry.hasWidthList = OptionalDigitAt(text, i + 22);
   return entry;
 }
+
+}  // namespace logoloft

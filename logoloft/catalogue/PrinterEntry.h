@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace logoloft {
+
 // Bits of PrinterEntry::interfaces.
 constexpr int kInterfaceSerial = 1;
 constexpr int kInterfaceParallel = 2;
@@ -23,3 +25,5 @@ struct PrinterEntry {
 // Parses "name,iii,ttt,www,ccc,mmm[,h[,w]]": name up to the first comma, then fields at fixed
 // places after it. Fields past the end of a short text read as 0.
 PrinterEntry ParsePrinterEntry(const std::string& text);
+
+}  // namespace logoloft

@@ -5,6 +5,8 @@
 
 #include "platform/os/Profile.h"
 
+namespace logoloft {
+
 namespace {
 constexpr uint32_t kValueBufferSize = 255;
 }
@@ -19,3 +21,5 @@ std::string ReadProfileText(const char* section, const char* key, const std::str
 int ReadProfileInt(const char* section, const char* key, int defaultValue, const std::string& infPath) {
   return static_cast<int>(os::GetPrivateProfileIntA(section, key, defaultValue, infPath.c_str()));
 }
+
+}  // namespace logoloft

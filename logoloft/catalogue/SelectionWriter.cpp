@@ -9,6 +9,8 @@
 #include "platform/os/Files.h"
 #include "platform/os/Profile.h"
 
+namespace logoloft {
+
 namespace {
 
 using KeyValue = std::pair<const char*, std::string>;
@@ -30,8 +32,8 @@ std::vector<KeyValue> CommonKeyValues(const PrinterEntry& entry, const Selection
 // INTERFACE, then only the keys of the chosen interface.
 std::vector<KeyValue> CommunicationKeyValues(const CommunicationKeys& keys) {
   std::vector<KeyValue> values = {{"INTERFACE", std::to_string(keys.interfaceKind)}};
-  switch (static_cast<LinkKind>(keys.interfaceKind)) {
-    case LinkKind::Serial:
+  switch (static_cast<printerlink::LinkKind>(keys.interfaceKind)) {
+    case printerlink::LinkKind::Serial:
       values.insert(values.end(), {{"PORTNAME", keys.portName},
                                    {"BAUDRATE", keys.baudRate},
                                    {"PARITY", keys.parity},
@@ -39,10 +41,10 @@ std::vector<KeyValue> CommunicationKeyValues(const CommunicationKeys& keys) {
                                    {"STOPBITS", keys.stopBits},
                                    {"FLOWCONTROL", keys.flowControl}});
       break;
-    case LinkKind::Parallel:
+    case printerlink::LinkKind::Parallel:
       values.push_back({"PORTNAME", keys.portName});
       break;
-    case LinkKind::USB:
+    case printerlink::LinkKind::USB:
       values.insert(values.end(), {{"PORTNAME", keys.portName}, {"USBPORT", keys.usbPort}});
       break;
     default:
@@ -104,3 +106,5 @@ SelectionWriteResult WriteSelection(const std::string& infPath,
   os::WriteWholeFile(infPath.c_str(), original);
   return SelectionWriteResult::WriteFailed;
 }
+
+}  // namespace logoloft

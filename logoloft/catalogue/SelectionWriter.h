@@ -7,6 +7,8 @@
 #include "logoloft/catalogue/ModelCatalogue.h"
 #include "logoloft/catalogue/PrinterEntry.h"
 
+namespace logoloft {
+
 struct SelectionChoice {
   std::string modelName;
   std::string receiptWidth;  // the text of the chosen line width
@@ -30,3 +32,5 @@ const char* SelectionWriteMessage(SelectionWriteResult result);
 SelectionWriteResult WriteSelection(const std::string& infPath,
                                     const std::vector<PrinterEntry>& entries,
                                     const SelectionChoice& choice);
+
+}  // namespace logoloft

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace logoloft {
+
 namespace {
 
 constexpr int16_t kNever = 0x7FFF;  // a darkFrom no colour distance reaches (|Dc| <= 765)
@@ -71,3 +73,5 @@ void BitmapClassifier::ClassifyPixels(const ColourRef* in, ColourRef* out, size_
 void BitmapClassifier::ClassifyInPlace(Bitmap& bitmap) const {
   ClassifyPixels(bitmap.pixels.data(), bitmap.pixels.data(), bitmap.pixels.size());
 }
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "logoloft/conversion/ClassifyPixel.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // Holds the per-setting tables, so classifying a pixel takes three lookups for the colour distance
 // Dc, one for the thresholds of its channel sum S, and no division or branch:
 //   Dark when Dc >= darkFrom[S], otherwise Marker when Dc <= markerTo[S], otherwise White.
@@ -34,3 +36,5 @@ class BitmapClassifier {
   std::array<int16_t, kMaxColourSum + 1> darkFrom_{};
   std::array<int16_t, kMaxColourSum + 1> markerTo_{};
 };
+
+}  // namespace logoloft

@@ -6,6 +6,8 @@
 #include "logoloft/conversion/ConversionColours.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 constexpr int kMaxColourSum = 765;
 
 enum class PixelClass { Dark, Marker, White };
@@ -42,3 +44,5 @@ inline ColourRef OutputColour(PixelClass cls, ColourChoice choice, const Convers
   }
   return kWhite;
 }
+
+}  // namespace logoloft

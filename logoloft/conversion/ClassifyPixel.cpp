@@ -5,6 +5,8 @@
 
 #include "logoloft/conversion/ClassifierRules.h"
 
+namespace logoloft {
+
 ColourRef ClassifyPixel(ColourRef pixel, const ClassifierSettings& settings,
                         const ConversionColours& colours) {
   const int r = RedOf(pixel), g = GreenOf(pixel), b = BlueOf(pixel);
@@ -27,3 +29,5 @@ ColourRef ClassifyPixel(ColourRef pixel, const ClassifierSettings& settings,
                                 kMaxColourSum - sum);
   return OutputColour(cls, settings.colourChoice, colours);
 }
+
+}  // namespace logoloft

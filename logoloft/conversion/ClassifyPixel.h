@@ -7,6 +7,8 @@
 #include "logoloft/conversion/ConversionColours.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The per-logo settings the classifier reads.
 struct ClassifierSettings {
   uint8_t rValue = 0;
@@ -19,3 +21,5 @@ struct ClassifierSettings {
 // to dark and to white decide the class.
 ColourRef ClassifyPixel(ColourRef pixel, const ClassifierSettings& settings,
                         const ConversionColours& colours);
+
+}  // namespace logoloft

@@ -3,6 +3,8 @@
 
 #include "logoloft/conversion/HueColour.h"
 
+namespace logoloft {
+
 std::optional<ColourChoice> ColourChoiceFromCode(int32_t code) {
   if (code < 0 || code > 3) return std::nullopt;
   return static_cast<ColourChoice>(code);
@@ -24,3 +26,5 @@ ConversionColours MakeConversionColours(int hueAngle, ColourChoice choice, bool 
   colours.lColour = invert ? MarkerColour(choice) : kBlack;
   return colours;
 }
+
+}  // namespace logoloft

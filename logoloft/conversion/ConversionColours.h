@@ -7,6 +7,8 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The radio group of the main window, in its order; the codes are what the logo list stores.
 enum class ColourChoice : int32_t { Red = 0, Green = 1, Blue = 2, NotUsed = 3 };
 
@@ -24,3 +26,5 @@ struct ConversionColours {
 // The window's colours: the hue colour of `hueAngle`, and an L colour that is black, or the marker
 // colour of `choice` when the invert mode is on.
 ConversionColours MakeConversionColours(int hueAngle, ColourChoice choice, bool invert);
+
+}  // namespace logoloft

@@ -1,6 +1,8 @@
 // The hue colour of a threshold angle.
 #include "logoloft/conversion/HueColour.h"
 
+namespace logoloft {
+
 ColourRef HueColour(int angle) {
   if (angle < 0 || angle >= 360) angle = 0;  // 360 is 0; the slider gives nothing outside
   // The sixtieth is held as this double constant, so 60 * it is exactly 1.0.
@@ -19,3 +21,5 @@ ColourRef HueColour(int angle) {
     default: return MakeColour(255, 0, q);  // sector 5
   }
 }
+
+}  // namespace logoloft

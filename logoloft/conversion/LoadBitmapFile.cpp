@@ -9,6 +9,8 @@
 #include "platform/bitmap/BmpHeader.h"
 #include "platform/os/Files.h"
 
+namespace logoloft {
+
 bool LoadBitmapFile(const std::string& path, Bitmap& out) {
   out = Bitmap();
   std::vector<uint8_t> bytes;
@@ -21,3 +23,5 @@ bool LoadBitmapFile(const std::string& path, Bitmap& out) {
   }
   return DecodeBmp(bytes.data(), bytes.size(), out);
 }
+
+}  // namespace logoloft

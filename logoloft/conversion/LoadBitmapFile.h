@@ -7,6 +7,8 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The most pixels a logo may have, far below the loader's own limit. Logos are printed at most a
 // few hundred dots wide (wider ones are shrunk to the line width), yet every preview redraw and
 // every preparation decodes and classifies the whole bitmap again, holding two full copies. At 4
@@ -18,3 +20,5 @@ constexpr uint64_t kLogoMaxPixels = 16ull << 20;
 // file cannot be read, is not a bitmap the loader takes, or has more than kLogoMaxPixels pixels;
 // the size is checked before any pixel is decoded.
 bool LoadBitmapFile(const std::string& path, Bitmap& out);
+
+}  // namespace logoloft

@@ -5,6 +5,8 @@
 
 #include "logoloft/conversion/LoadBitmapFile.h"
 
+namespace logoloft {
+
 int32_t LogoSizeEstimate(int width, int height, int lineWidth) {
   const int64_t dots = std::max(0, std::min(width, lineWidth));
   return static_cast<int32_t>((dots + 7) / 8 * height);
@@ -27,3 +29,5 @@ std::optional<LogoImage> LoadLogoImage(uint8_t number, const std::string& path, 
   logo.colourChoice = colourChoice;
   return logo;
 }
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "logoloft/conversion/ClassifyPixel.h"
 #include "logoloft/conversion/ConversionColours.h"
 
+namespace logoloft {
+
 struct LogoImage {
   uint8_t number = 0;  // position in the logo list, from 1
   int32_t size = 0;    // ceil(min(width, line width) / 8) * height of the bitmap as loaded
@@ -29,3 +31,5 @@ int32_t LogoSizeEstimate(int width, int height, int lineWidth);
 std::optional<LogoImage> LoadLogoImage(uint8_t number, const std::string& path, int32_t hueAngle,
                                        uint8_t rValue, uint8_t lValue, ColourChoice colourChoice,
                                        int lineWidth);
+
+}  // namespace logoloft

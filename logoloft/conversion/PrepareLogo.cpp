@@ -10,6 +10,8 @@
 #include "logoloft/conversion/LoadBitmapFile.h"
 #include "platform/bitmap/Stretch.h"
 
+namespace logoloft {
+
 namespace {
 
 // The top-left w x h of `image` (w and h no larger than its sides), pixel for pixel.
@@ -46,3 +48,5 @@ std::optional<Bitmap> PrepareLogo(const LogoImage& logo, const ConversionColours
   if (!LoadBitmapFile(logo.path, source)) return std::nullopt;
   return PrepareBitmap(std::move(source), logo.Settings(), colours, lineWidth, classifiedCut);
 }
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "logoloft/conversion/LogoImage.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // Classifies `source` with the logo's settings and the window's colours; when it is wider than the
 // line width, stretches it to lineWidth x (lineWidth * h / w). Nothing for a line width <= 0
 // (a model without a receipt width has nothing to fit a logo to). `classifiedCut`, when given,
@@ -20,3 +22,5 @@ std::optional<Bitmap> PrepareBitmap(Bitmap source, const ClassifierSettings& set
 // Loads the logo's bitmap file again and prepares it; nothing when it cannot be loaded or fitted.
 std::optional<Bitmap> PrepareLogo(const LogoImage& logo, const ConversionColours& colours,
                                   int lineWidth, Bitmap* classifiedCut = nullptr);
+
+}  // namespace logoloft

@@ -6,6 +6,8 @@
 #include "logoloft/conversion/BitmapClassifier.h"
 #include "platform/bitmap/Stretch.h"
 
+namespace logoloft {
+
 PreviewSize PreviewGeometry(int w, int h, int frameWidth, int lineWidth) {
   if (lineWidth <= 0 || w <= 0 || h <= 0 || frameWidth <= 0) return {};
   const uint64_t frame = static_cast<uint64_t>(frameWidth);
@@ -29,3 +31,5 @@ PreviewImages RenderPreview(const Bitmap& source, const ClassifierSettings& sett
   images.transformed = StretchBlackOnWhite(classified, size.width, size.height);
   return images;
 }
+
+}  // namespace logoloft

@@ -7,6 +7,8 @@
 #include "logoloft/conversion/ConversionColours.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 struct PreviewSize {
   int width = 0;
   int height = 0;
@@ -25,3 +27,5 @@ struct PreviewImages {
 // Both previews of `source` with the window's current settings and colours.
 PreviewImages RenderPreview(const Bitmap& source, const ClassifierSettings& settings,
                             const ConversionColours& colours, int frameWidth, int lineWidth);
+
+}  // namespace logoloft

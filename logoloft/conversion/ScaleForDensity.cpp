@@ -3,6 +3,8 @@
 
 #include "platform/bitmap/Stretch.h"
 
+namespace logoloft {
+
 Bitmap ScaleForDensity(const Bitmap& prepared, DotDensity density) {
   switch (density) {
     case DotDensity::Single:
@@ -13,3 +15,5 @@ Bitmap ScaleForDensity(const Bitmap& prepared, DotDensity density) {
   }
   return prepared;
 }
+
+}  // namespace logoloft

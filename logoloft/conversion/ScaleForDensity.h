@@ -6,8 +6,12 @@
 
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The densities of the resolution dialog, in its order.
 enum class DotDensity : int32_t { Single = 0, Double = 1, Quad = 2 };
 
 // Single halves both sides, double halves the height, quad keeps the bitmap (halvings truncate).
 Bitmap ScaleForDensity(const Bitmap& prepared, DotDensity density);
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "logoloft/encoders/NvBitImage.h"
 #include "logoloft/encoders/RasterLogo.h"
 
+namespace logoloft {
+
 namespace {
 
 // The encoder of one model type, and the reason given when it refuses a logo.
@@ -99,3 +101,5 @@ FlashTotals SumFlashItems(const std::vector<DownloadItem>& items) {
   for (const DownloadItem& item : items) totals.sum += item.data.size();
   return totals;
 }
+
+}  // namespace logoloft

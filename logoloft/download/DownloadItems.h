@@ -13,6 +13,8 @@
 #include "logoloft/conversion/ScaleForDensity.h"
 #include "logoloft/encoders/Bytes.h"
 
+namespace logoloft {
+
 // The name of the impact length table item.
 constexpr const char* kLengthTableItemName = "HeadCommnad";
 
@@ -58,3 +60,5 @@ struct FlashTotals {
   size_t sum = 0;
 };
 FlashTotals SumFlashItems(const std::vector<DownloadItem>& items);
+
+}  // namespace logoloft

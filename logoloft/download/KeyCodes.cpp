@@ -1,6 +1,8 @@
 // The automatic key codes of a key-code download or save, and writing a key code into a block.
 #include "logoloft/download/KeyCodes.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr uint8_t kFirstChar = '0';
@@ -22,3 +24,5 @@ bool WriteKeyCode(Bytes& block, KeyCode code) {
   block[kKeyCodeOffset + 1] = code[1];
   return true;
 }
+
+}  // namespace logoloft

@@ -8,6 +8,8 @@
 #include "logoloft/download/ModelTypes.h"
 #include "platform/os/Files.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr const char* kImageListError = "Error Code : 2001 (Image List Error)!";
@@ -65,3 +67,5 @@ PrnSaveResult SaveLogosAsPrn(const std::string& path, const std::vector<LogoImag
   if (!built.ok()) return PrnSaveResult{std::move(built.refusal)};
   return SavePrnFile(path, settings.modelType, built.items);
 }
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "logoloft/download/DownloadItems.h"
 #include "logoloft/encoders/Bytes.h"
 
+namespace logoloft {
+
 struct PrnContentsResult {
   Bytes bytes;
   std::optional<DownloadRefusal> refusal;  // set when there is nothing to write
@@ -33,3 +35,5 @@ PrnSaveResult SavePrnFile(const std::string& path, int modelType,
 // Builds the items of the logos and saves them, refusing as a whole as BuildDownloadItems does.
 PrnSaveResult SaveLogosAsPrn(const std::string& path, const std::vector<LogoImage>& logos,
                              const ItemBuildSettings& settings);
+
+}  // namespace logoloft

@@ -6,6 +6,8 @@
 
 #include "logoloft/encoders/Bytes.h"
 
+namespace logoloft {
+
 // nL nH: a 16-bit value, least significant byte first.
 inline void AppendLittle16(Bytes& out, uint32_t value) {
   out.push_back(static_cast<uint8_t>(value & 0xFF));
@@ -17,3 +19,5 @@ inline void AppendLittle32(Bytes& out, uint32_t value) {
   AppendLittle16(out, value & 0xFFFF);
   AppendLittle16(out, value >> 16);
 }
+
+}  // namespace logoloft

@@ -6,6 +6,10 @@
 #include <optional>
 #include <vector>
 
+namespace logoloft {
+
 using Bytes = std::vector<uint8_t>;
 // An encoder's result: the command bytes, or nothing when the encoder refuses.
 using EncodedBytes = std::optional<Bytes>;
+
+}  // namespace logoloft

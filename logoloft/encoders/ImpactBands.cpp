@@ -6,6 +6,8 @@
 #include "logoloft/encoders/ByteWriter.h"
 #include "logoloft/encoders/DotClass.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr uint8_t kSingleMode = 0x00;  // ESC * 0
@@ -111,3 +113,5 @@ EncodedBytes ImpactImageStream(const std::vector<Bytes>& streams) {
   for (const Bytes& stream : streams) out->insert(out->end(), stream.begin(), stream.end());
   return out;
 }
+
+}  // namespace logoloft

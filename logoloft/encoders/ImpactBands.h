@@ -7,6 +7,8 @@
 #include "logoloft/encoders/Bytes.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // Each colour pass is built in an 8000-byte buffer: 8-byte head, w data bytes, 3-byte tail.
 constexpr int kImpactMaxWidth = 8000 - 11;
 // The length table holds each stream length in two bytes.
@@ -28,3 +30,5 @@ EncodedBytes ImpactImageHeader(size_t logoCount);
 
 // 1B 67 00 n, the length table, then the n band streams; nothing when any part is refused.
 EncodedBytes ImpactImageStream(const std::vector<Bytes>& streams);
+
+}  // namespace logoloft

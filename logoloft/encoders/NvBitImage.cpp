@@ -4,6 +4,8 @@
 #include "logoloft/encoders/ByteWriter.h"
 #include "logoloft/encoders/DotClass.h"
 
+namespace logoloft {
+
 EncodedBytes EncodeNvBitImage(const Bitmap& bitmap) {
   const size_t w = static_cast<size_t>(bitmap.width);
   const size_t columnBytes = (static_cast<size_t>(bitmap.height) + 7) / 8;  // Y
@@ -39,3 +41,5 @@ EncodedBytes NvBitImageStream(const std::vector<Bytes>& records) {
   for (const Bytes& record : records) out->insert(out->end(), record.begin(), record.end());
   return out;
 }
+
+}  // namespace logoloft

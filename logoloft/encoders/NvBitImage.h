@@ -7,6 +7,8 @@
 #include "logoloft/encoders/Bytes.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The printer takes a record only while 4 + ceil(h / 8) * w stays within this many bytes.
 constexpr size_t kNvBitImageMaxLength = 250000;
 
@@ -19,3 +21,5 @@ EncodedBytes NvBitImageHeader(size_t count);
 
 // 1C 71 n followed by the n records in order; nothing when n is not 1..255.
 EncodedBytes NvBitImageStream(const std::vector<Bytes>& records);
+
+}  // namespace logoloft

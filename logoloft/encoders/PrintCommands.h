@@ -5,6 +5,8 @@
 
 #include "logoloft/encoders/Bytes.h"
 
+namespace logoloft {
+
 // Print modes of FS p.
 enum class NvPrintMode : uint8_t { Normal = 0, DoubleWidth = 1, DoubleHeight = 2, Quadruple = 3 };
 
@@ -13,3 +15,5 @@ enum class NvPrintMode : uint8_t { Normal = 0, DoubleWidth = 1, DoubleHeight = 2
 EncodedBytes EncodePrintNvBitImage(int n, NvPrintMode mode);
 // 1B 67 n: print impact NV image n (1..255); nothing for another n.
 EncodedBytes EncodePrintImpactImage(int n);
+
+}  // namespace logoloft

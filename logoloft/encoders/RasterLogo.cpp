@@ -6,6 +6,8 @@
 #include "logoloft/encoders/ByteWriter.h"
 #include "logoloft/encoders/DotClass.h"
 
+namespace logoloft {
+
 namespace {
 
 // The image cut to the line width: W dots, d = ceil(W / 8) bytes per row, k = d * h bytes per plane.
@@ -67,3 +69,5 @@ EncodedBytes EncodeFlashLogo(const Bitmap& bitmap, int lineWidth) {
   AppendPlanes(out, bitmap, size);
   return out;
 }
+
+}  // namespace logoloft

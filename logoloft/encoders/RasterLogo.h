@@ -8,6 +8,8 @@
 #include "logoloft/encoders/Bytes.h"
 #include "platform/bitmap/Bitmap.h"
 
+namespace logoloft {
+
 // The raster data after the fixed head may be at most this long (ceil(W / 8) * h + head).
 constexpr size_t kRasterMaxLength = 256000;
 // Offset of the two key code bytes inside an NV graphics definition.
@@ -22,3 +24,5 @@ EncodedBytes EncodeNvGraphics(const Bitmap& bitmap, KeyCode keyCode, int lineWid
 // 02, width, height, 31, plane 1, 32, plane 2; cut to the line width.
 // Nothing when ceil(W / 8) * h + 5 > 256000.
 EncodedBytes EncodeFlashLogo(const Bitmap& bitmap, int lineWidth);
+
+}  // namespace logoloft

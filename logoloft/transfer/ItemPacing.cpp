@@ -6,14 +6,16 @@
 #include "link/LinkKind.h"
 #include "platform/os/Clock.h"
 
+namespace logoloft {
+
 ItemPacing PacingFor(int interfaceKind) {
-  switch (static_cast<LinkKind>(interfaceKind)) {
-    case LinkKind::Serial:
+  switch (static_cast<printerlink::LinkKind>(interfaceKind)) {
+    case printerlink::LinkKind::Serial:
       return {1024, 800};
-    case LinkKind::Ethernet:
+    case printerlink::LinkKind::Ethernet:
       return {0, 0};
-    case LinkKind::Parallel:
-    case LinkKind::USB:
+    case printerlink::LinkKind::Parallel:
+    case printerlink::LinkKind::USB:
       break;
   }
   return {4096, 200};
@@ -31,3 +33,5 @@ bool WritePaced(const Bytes& data, ItemPacing pacing, const PieceWriter& write) 
     os::Sleep(pacing.pauseMs);
   }
 }
+
+}  // namespace logoloft

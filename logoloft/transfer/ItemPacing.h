@@ -6,6 +6,8 @@
 
 #include "logoloft/encoders/Bytes.h"
 
+namespace logoloft {
+
 struct ItemPacing {
   uint32_t pieceSize = 0;  // 0: the whole item in one write
   uint32_t pauseMs = 0;    // after every piece but the last
@@ -22,3 +24,5 @@ using PieceWriter = std::function<int(const uint8_t* data, uint32_t count)>;
 // True when every byte was written (an empty item writes nothing and is sent); a short piece ends
 // the item and the rest is not sent.
 bool WritePaced(const Bytes& data, ItemPacing pacing, const PieceWriter& write);
+
+}  // namespace logoloft

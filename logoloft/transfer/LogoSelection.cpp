@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+namespace logoloft {
+
 namespace {
 
 constexpr size_t kMaxDigits = 3;
@@ -56,3 +58,5 @@ std::optional<std::vector<int>> ParseLogoSelection(const std::string& text) {
   if (numbers.size() > kMaxSelectedLogos) return std::nullopt;
   return numbers;
 }
+
+}  // namespace logoloft

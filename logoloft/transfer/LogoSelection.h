@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace logoloft {
+
 // The selection list holds at most this many numbers.
 constexpr size_t kMaxSelectedLogos = 255;
 
@@ -15,3 +17,5 @@ constexpr size_t kMaxSelectedLogos = 255;
 // a run of four digits or more, a "-" that does not stand between two numbers, a range step that
 // finds fewer than two numbers in the list, or a list that would grow past kMaxSelectedLogos.
 std::optional<std::vector<int>> ParseLogoSelection(const std::string& text);
+
+}  // namespace logoloft

@@ -5,6 +5,8 @@
 
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 LogoloftConnection::~LogoloftConnection() { Close(); }
 
 bool LogoloftConnection::Open(const PrinterTarget& target, const char* openFailedText,
@@ -12,8 +14,8 @@ bool LogoloftConnection::Open(const PrinterTarget& target, const char* openFaile
   Close();
   if (target.UsesNetPort()) {
     netPort_.SetUp(target.ipAddress, target.tcpPort);
-    const NetPortFailure failure = netPort_.Connect();
-    if (failure != NetPortFailure::None) {
+    const printerlink::NetPortFailure failure = netPort_.Connect();
+    if (failure != printerlink::NetPortFailure::None) {
       messages.ConnectFailed(target, failure, netPort_.FailureCode());
       return false;
     }
@@ -49,3 +51,5 @@ void LogoloftConnection::Close() {
   if (opened_ == Opened::Link) link_.Close();
   opened_ = Opened::None;
 }
+
+}  // namespace logoloft

@@ -7,6 +7,9 @@
 #include "link/PrinterLink.h"
 #include "logoloft/transfer/PrinterTarget.h"
 #include "logoloft/transfer/TransferMessages.h"
+
+namespace logoloft {
+
 // How most Logoloft dialogs word a port that cannot be opened.
 constexpr const char* kOpenPortFailedText = "Error : Openport failed!";
 
@@ -34,7 +37,9 @@ class LogoloftConnection {
  private:
   enum class Opened { None, Net, Link };
 
-  NetPort netPort_;
-  PrinterLink link_;
+  printerlink::NetPort netPort_;
+  printerlink::PrinterLink link_;
   Opened opened_ = Opened::None;
 };
+
+}  // namespace logoloft

@@ -10,6 +10,8 @@
 #include "logoloft/transfer/LogoloftConnection.h"
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr size_t kHeaderBlockSize = 30;
@@ -68,3 +70,5 @@ bool PrintStoredImpactImages(const PrinterTarget& target) {
   for (int n = 1; n <= kImpactImageCount; ++n) Send(connection, *EncodePrintImpactImage(n));
   return true;
 }
+
+}  // namespace logoloft

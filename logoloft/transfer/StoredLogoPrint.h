@@ -11,6 +11,8 @@
 #include "logoloft/transfer/PrinterTarget.h"
 #include "logoloft/transfer/TransferMessages.h"
 
+namespace logoloft {
+
 // The print dialog's choices; each opening starts from these defaults.
 struct LogoPrintChoice {
   NvPrintMode quality = NvPrintMode::Normal;
@@ -34,3 +36,5 @@ std::optional<std::vector<int>> PrintStoredLogos(const PrinterTarget& target,
 // "Print" of an impact model: ESC g n for n = 1 .. 10 over its own connection. False when the
 // connection failed (a NetPort shows why; a link that cannot be opened shows nothing).
 bool PrintStoredImpactImages(const PrinterTarget& target);
+
+}  // namespace logoloft

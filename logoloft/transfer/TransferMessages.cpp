@@ -3,15 +3,19 @@
 
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 void TransferMessages::Show(const char* text, uint32_t type) {
   os::MessageBoxA(nullptr, text, kLogoloftCaption, type);
 }
 
-void TransferMessages::ConnectFailed(const PrinterTarget&, NetPortFailure failure, int) {
-  NetPort::ShowFailure(failure);
+void TransferMessages::ConnectFailed(const PrinterTarget&, printerlink::NetPortFailure failure, int) {
+  printerlink::NetPort::ShowFailure(failure);
 }
 
 TransferMessages& BoxMessages() {
   static TransferMessages messages;
   return messages;
 }
+
+}  // namespace logoloft

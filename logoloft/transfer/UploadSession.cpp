@@ -12,6 +12,8 @@
 #include "platform/os/Clock.h"
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr uint32_t kFsqSettleMs = 6000;
@@ -95,3 +97,5 @@ bool UploadSession::SaveFile(const std::string& path) {
   Show("Print files Save finished", os::kMbOk | os::kMbIconExclamation);
   return true;
 }
+
+}  // namespace logoloft

@@ -14,6 +14,8 @@
 #include "logoloft/transfer/TransferMessages.h"
 #include "platform/os/MessageBox.h"
 
+namespace logoloft {
+
 class UploadSession {
  public:
   // `items` belong to the main window and must outlive the session.
@@ -58,3 +60,5 @@ class UploadSession {
   std::optional<uint32_t> nextTimerMs_;
   std::optional<bool> completed_;
 };
+
+}  // namespace logoloft

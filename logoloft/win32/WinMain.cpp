@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
   logoloft::StartSockets();
 
   logoloft::MainWindowServices services;
-  logoloft::MainWindow window(services, CataloguePath());
+  logoloft::MainWindow window(services, logoloft::CataloguePath());
   ui::Win32Dialog host(window);
   host.Run();
   return 0;

@@ -10,6 +10,8 @@
 #include "logoloft/catalogue/CommonKeys.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
+using namespace logoloft;
+
 namespace {
 
 std::vector<std::string> Names(const std::vector<PrinterEntry>& entries) {

@@ -8,9 +8,11 @@
 #include "platform/os/MessageBox.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
+using namespace logoloft;
+
 namespace {
 
-auto SerialFields(const PortSettings& p) {
+auto SerialFields(const printerlink::PortSettings& p) {
   return std::make_tuple(p.interfaceKind, p.portName, p.baudRate, p.dataBits, p.parity, p.stopBits,
                          p.flowControl, p.hwFlow, p.rxBufferSize);
 }
@@ -51,9 +53,9 @@ TEST_F(CatalogueTest, SerialSettingsMapTheirTexts) {
 
 TEST_F(CatalogueTest, SerialDefaultsAndStartingTimeouts) {
   PutInf({"[COMMUNICATION]", "PORTNAME=COM2"});
-  const PortSettings p = LoadLogoloftPortSettings(kInfPath);
+  const printerlink::PortSettings p = LoadLogoloftPortSettings(kInfPath);
   EXPECT_EQ(SerialFields(p), std::make_tuple(0, std::string("COM2"), 19200, 8, 0, 0, 0, 0, 8192));
-  const CommTimeouts& t = p.timeouts;
+  const printerlink::CommTimeouts& t = p.timeouts;
   EXPECT_EQ(std::make_tuple(t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier,
                             t.ReadTotalTimeoutConstant, t.WriteTotalTimeoutMultiplier,
                             t.WriteTotalTimeoutConstant),
@@ -69,7 +71,7 @@ TEST_F(CatalogueTest, MissingPortNameFallsBackToCom1) {
     SCOPED_TRACE(portLine);
     sim::ResetMessageBoxes();
     PutInf({"[COMMUNICATION]", "INTERFACE=3", portLine, "BAUDRATE=9600", "IP1=10", "PORT=9100"});
-    const PortSettings p = LoadLogoloftPortSettings(kInfPath);
+    const printerlink::PortSettings p = LoadLogoloftPortSettings(kInfPath);
     EXPECT_EQ(p.interfaceKind, 0);
     EXPECT_EQ(p.portName, "COM1");
     EXPECT_EQ(p.baudRate, 9600);
@@ -79,7 +81,7 @@ TEST_F(CatalogueTest, MissingPortNameFallsBackToCom1) {
 
 TEST_F(CatalogueTest, ParallelUsbAndEthernetTakeTheirOwnKeys) {
   PutInf({"[COMMUNICATION]", "INTERFACE=1", "PORTNAME=LPT2"});
-  PortSettings p = LoadLogoloftPortSettings(kInfPath);
+  printerlink::PortSettings p = LoadLogoloftPortSettings(kInfPath);
   EXPECT_EQ(std::tie(p.interfaceKind, p.portName, p.rxBufferSize),
             std::make_tuple(1, std::string("LPT2"), 8192));
 

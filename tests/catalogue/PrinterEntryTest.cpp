@@ -5,6 +5,8 @@
 
 #include <tuple>
 
+using namespace logoloft;
+
 namespace {
 
 struct EntryCase {

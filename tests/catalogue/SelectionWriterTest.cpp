@@ -6,6 +6,8 @@
 #include "logoloft/catalogue/ModelCatalogue.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
+using namespace logoloft;
+
 namespace {
 
 class SelectionWriterTest : public CatalogueTest {

@@ -10,25 +10,25 @@ namespace {
 TEST(LogoloftKindChoiceTest, PortNameAlonePicksTheKind) {
   const struct {
     const char* portName;
-    LinkKind kind;
+    printerlink::LinkKind kind;
   } cases[] = {
-      {"COM3", LinkKind::Serial},
-      {"\\\\.\\COM12", LinkKind::Serial},
-      {"LPT2", LinkKind::Parallel},
-      {"\\\\?\\usb#vid_0dd4&pid_001d#5&1a2b", LinkKind::USB},
-      {"20XM:\\\\?\\usb#vid_0dd4", LinkKind::USB},
+      {"COM3", printerlink::LinkKind::Serial},
+      {"\\\\.\\COM12", printerlink::LinkKind::Serial},
+      {"LPT2", printerlink::LinkKind::Parallel},
+      {"\\\\?\\usb#vid_0dd4&pid_001d#5&1a2b", printerlink::LinkKind::USB},
+      {"20XM:\\\\?\\usb#vid_0dd4", printerlink::LinkKind::USB},
       // Ethernet never reaches the Logoloft link: its dialogs hold their own NetPort.
-      {"Ethernet", LinkKind::USB},
-      {"192.168.0.50", LinkKind::USB},
-      {"", LinkKind::USB},
+      {"Ethernet", printerlink::LinkKind::USB},
+      {"192.168.0.50", printerlink::LinkKind::USB},
+      {"", printerlink::LinkKind::USB},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.portName);
-    PortSettings settings;
+    printerlink::PortSettings settings;
     settings.portName = c.portName;
     settings.tcpPort = 9100;
-    const std::optional<LinkKindChoice> choice =
-        ChooseLinkKind(LinkVariant::LogoloftVariant, settings);
+    const std::optional<printerlink::LinkKindChoice> choice =
+        printerlink::ChooseLinkKind(printerlink::LinkVariant::LogoloftVariant, settings);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->kind, c.kind);
     EXPECT_EQ(choice->portName, c.portName) << "the whole name is the port's name or device path";
@@ -36,14 +36,14 @@ TEST(LogoloftKindChoiceTest, PortNameAlonePicksTheKind) {
 }
 
 TEST(LogoloftKindChoiceTest, LinkIsTheLogoloftBuildAndHasNoPortClassesYet) {
-  ASSERT_EQ(BuiltLinkVariant(), LinkVariant::LogoloftVariant);
-  PrinterLink link;
-  EXPECT_EQ(link.Variant(), LinkVariant::LogoloftVariant);
-  PortSettings settings;
+  ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::LogoloftVariant);
+  printerlink::PrinterLink link;
+  EXPECT_EQ(link.Variant(), printerlink::LinkVariant::LogoloftVariant);
+  printerlink::PortSettings settings;
   settings.portName = "COM1";
   // The serial, parallel and USB port classes are still to come: Create refuses every kind.
   EXPECT_FALSE(link.Create(settings));
-  EXPECT_EQ(link.Kind(), LinkKind::Serial);
+  EXPECT_EQ(link.Kind(), printerlink::LinkKind::Serial);
   EXPECT_FALSE(link.HasPort());
   EXPECT_FALSE(link.Open());
   uint8_t byte = 0x10;

@@ -10,7 +10,7 @@ namespace {
 
 class LogoloftNetPortTest : public LinkTest {
  protected:
-  NetPort port_{kPrinterIp, kPrinterPort};
+  printerlink::NetPort port_{kPrinterIp, kPrinterPort};
 };
 
 TEST_F(LogoloftNetPortTest, RefusedConnectionShowsTheApplicationBox) {

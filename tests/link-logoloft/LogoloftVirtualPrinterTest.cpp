@@ -17,7 +17,7 @@ class LogoloftVirtualPrinterTest : public LinkTest {
   }
 
   VirtualPrinter printer_;
-  NetPort port_{kPrinterIp, kPrinterPort};
+  printerlink::NetPort port_{kPrinterIp, kPrinterPort};
 };
 
 TEST_F(LogoloftVirtualPrinterTest, PiecesArriveWithTheirPauses) {

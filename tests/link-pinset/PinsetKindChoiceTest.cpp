@@ -11,33 +11,33 @@ struct KindCase {
   const char* portName;
   int tcpPort;
   bool chosen;
-  LinkKind kind;
+  printerlink::LinkKind kind;
   const char* handedName;
 };
 
 const KindCase kCases[] = {
-    {"COM3", 0, true, LinkKind::Serial, "COM3"},
-    {"\\\\.\\COM12", 9100, true, LinkKind::Serial, "\\\\.\\COM12"},
-    {"LPT2", 0, true, LinkKind::Parallel, "LPT2"},
-    {"20XM:\\\\?\\usb#vid_0dd4&pid_001d", 0, true, LinkKind::USB, "\\\\?\\usb#vid_0dd4&pid_001d"},
-    {"22XM:\\\\?\\usb#pid_001e", 9100, true, LinkKind::USB, "\\\\?\\usb#pid_001e"},
-    {"20M:\\\\?\\usb#x", 0, true, LinkKind::USB, "\\\\?\\usb#x"},
-    {"P-8:\\\\?\\usb#y", 0, true, LinkKind::USB, "\\\\?\\usb#y"},
-    {"20XM:", 0, true, LinkKind::USB, ""},
-    {"192.168.0.50", 9100, true, LinkKind::Ethernet, "192.168.0.50"},
-    {"", 9100, true, LinkKind::Ethernet, ""},
-    {"192.168.0.50", 0, false, LinkKind::Serial, ""},
-    {"com3", 0, false, LinkKind::Serial, ""},
-    {"", 0, false, LinkKind::Serial, ""},
+    {"COM3", 0, true, printerlink::LinkKind::Serial, "COM3"},
+    {"\\\\.\\COM12", 9100, true, printerlink::LinkKind::Serial, "\\\\.\\COM12"},
+    {"LPT2", 0, true, printerlink::LinkKind::Parallel, "LPT2"},
+    {"20XM:\\\\?\\usb#vid_0dd4&pid_001d", 0, true, printerlink::LinkKind::USB, "\\\\?\\usb#vid_0dd4&pid_001d"},
+    {"22XM:\\\\?\\usb#pid_001e", 9100, true, printerlink::LinkKind::USB, "\\\\?\\usb#pid_001e"},
+    {"20M:\\\\?\\usb#x", 0, true, printerlink::LinkKind::USB, "\\\\?\\usb#x"},
+    {"P-8:\\\\?\\usb#y", 0, true, printerlink::LinkKind::USB, "\\\\?\\usb#y"},
+    {"20XM:", 0, true, printerlink::LinkKind::USB, ""},
+    {"192.168.0.50", 9100, true, printerlink::LinkKind::Ethernet, "192.168.0.50"},
+    {"", 9100, true, printerlink::LinkKind::Ethernet, ""},
+    {"192.168.0.50", 0, false, printerlink::LinkKind::Serial, ""},
+    {"com3", 0, false, printerlink::LinkKind::Serial, ""},
+    {"", 0, false, printerlink::LinkKind::Serial, ""},
 };
 
 TEST(PinsetKindChoiceTest, PortNameAndTcpPortPickTheKind) {
   for (const KindCase& c : kCases) {
     SCOPED_TRACE(c.portName);
-    PortSettings settings;
+    printerlink::PortSettings settings;
     settings.portName = c.portName;
     settings.tcpPort = c.tcpPort;
-    const std::optional<LinkKindChoice> choice = ChooseLinkKind(LinkVariant::PinsetVariant, settings);
+    const std::optional<printerlink::LinkKindChoice> choice = printerlink::ChooseLinkKind(printerlink::LinkVariant::PinsetVariant, settings);
     ASSERT_EQ(choice.has_value(), c.chosen);
     if (choice) {
       EXPECT_EQ(choice->kind, c.kind);
@@ -47,15 +47,15 @@ TEST(PinsetKindChoiceTest, PortNameAndTcpPortPickTheKind) {
 }
 
 TEST(PinsetKindChoiceTest, CreateMakesAPortOnlyForEthernetSoFar) {
-  ASSERT_EQ(BuiltLinkVariant(), LinkVariant::PinsetVariant);
+  ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::PinsetVariant);
   for (const KindCase& c : kCases) {
     SCOPED_TRACE(c.portName);
-    PrinterLink link;
-    PortSettings settings;
+    printerlink::PrinterLink link;
+    printerlink::PortSettings settings;
     settings.portName = c.portName;
     settings.tcpPort = c.tcpPort;
     // The serial, parallel and USB port classes are still to come: Create refuses those kinds.
-    const bool ethernet = c.chosen && c.kind == LinkKind::Ethernet;
+    const bool ethernet = c.chosen && c.kind == printerlink::LinkKind::Ethernet;
     EXPECT_EQ(link.Create(settings), ethernet);
     EXPECT_EQ(link.HasPort(), ethernet);
     uint8_t byte = 0x10;

@@ -16,8 +16,8 @@ class PinsetNetLinkTest : public LinkTest {
     ASSERT_TRUE(link_.Create(settings_));
   }
 
-  PortSettings settings_;
-  PrinterLink link_;
+  printerlink::PortSettings settings_;
+  printerlink::PrinterLink link_;
 };
 
 TEST_F(PinsetNetLinkTest, WritesGoOutIn4096BytePiecesWithPauses) {

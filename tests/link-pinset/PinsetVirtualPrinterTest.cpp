@@ -13,7 +13,7 @@ class PinsetVirtualPrinterTest : public LinkTest {
   void SetUp() override {
     LinkTest::SetUp();
     sim::Listen(kPrinterIp, kPrinterPort, SimPrinterFactory(printer_));
-    PortSettings settings;
+    printerlink::PortSettings settings;
     settings.portName = kPrinterIp;
     settings.tcpPort = kPrinterPort;
     ASSERT_TRUE(link_.Create(settings));
@@ -33,7 +33,7 @@ class PinsetVirtualPrinterTest : public LinkTest {
   }
 
   VirtualPrinter printer_;
-  PrinterLink link_;
+  printerlink::PrinterLink link_;
 };
 
 TEST_F(PinsetVirtualPrinterTest, PrinterNameQueryIsAnswered) {

@@ -1,7 +1,7 @@
 // The colour separation controls: radios, invert mode, sliders, swatches and the current logo.
 #include <gtest/gtest.h>
 
-#include "logoloft/app/LogoListStore.h"
+#include "logoloft/list/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
 #include "platform/sim/SimRegistry.h"
 #include "tests/logoloft-app/MainWindowFixture.h"

@@ -12,6 +12,8 @@
 #include "platform/bitmap/Bitmap.h"
 #include "ui/headless/HeadlessDialog.h"
 
+using namespace logoloft;
+
 // Records what the window asked of the dialogs built elsewhere; the port dialog may run a step.
 struct RecordingServices : logoloft::MainWindowServices {
   std::vector<std::string> calls;

@@ -2,7 +2,7 @@
 // restore rules, and the registry access object over the simulated registry.
 #include <gtest/gtest.h>
 
-#include "logoloft/app/LogoListStore.h"
+#include "logoloft/list/LogoListStore.h"
 #include "logoloft/app/LogoloftIds.h"
 #include "platform/os/Registry.h"
 #include "platform/sim/SimRegistry.h"
@@ -125,9 +125,9 @@ TEST_F(PersistenceTest, AFailingRegistryLosesTheListSilently) {
 
 TEST(RegistryAccessTest, ValuesByTypeOverCaseInsensitiveKeys) {
   sim::ResetRegistry();
-  const RegistryAccess registry;
+  const printerlink::RegistryAccess registry;
   EXPECT_TRUE(registry.WriteValue("SOFTWARE\\Varrick\\P-8\\PSP\\Custom", "Port",
-                                  RegistryValueBuffer::FromText("COM3")));
+                                  printerlink::RegistryValueBuffer::FromText("COM3")));
   sim::PutRegistryValue("software\\varrick\\p-8\\psp\\custom", "BaudRate", {os::kRegDword, {0x00, 0x96, 0, 0}});
   sim::PutRegistryValue("Software\\Varrick\\P-8\\PSP\\Custom", "Big", {os::kRegDwordBigEndian, {1, 2, 3, 4}});
   const std::string key = "Software\\VARRICK\\p-8\\PSP\\Custom";

@@ -13,6 +13,8 @@
 #include "platform/sim/SimFiles.h"
 #include "tests/logoloft/TestBmp.h"
 
+using namespace logoloft;
+
 namespace {
 
 const ColourRef kRed = MakeColour(255, 0, 0);

@@ -6,6 +6,8 @@
 #include "logoloft/encoders/PrintCommands.h"
 #include "logoloft/encoders/RasterLogo.h"
 
+using namespace logoloft;
+
 namespace {
 
 const ColourRef kRed = MakeColour(255, 0, 0);

@@ -9,6 +9,8 @@
 #include "logoloft/conversion/ClassifyPixel.h"
 #include "logoloft/conversion/HueColour.h"
 
+using namespace logoloft;
+
 namespace {
 
 TEST(HueColour, TellingAngles) {

@@ -8,6 +8,8 @@
 #include "logoloft/download/ModelTypes.h"
 #include "logoloft/download/PrnFile.h"
 
+using namespace logoloft;
+
 namespace {
 
 std::string Text(KeyCode code) { return {static_cast<char>(code[0]), static_cast<char>(code[1])}; }

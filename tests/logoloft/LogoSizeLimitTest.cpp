@@ -9,6 +9,8 @@
 #include "logoloft/conversion/LogoImage.h"
 #include "platform/sim/SimFiles.h"
 
+using namespace logoloft;
+
 namespace {
 
 // A 60-byte RLE8 bitmap of the given size: one white palette entry and an end-of-bitmap code, so

@@ -7,6 +7,8 @@
 #include "logoloft/conversion/ScaleForDensity.h"
 #include "platform/bitmap/Stretch.h"
 
+using namespace logoloft;
+
 namespace {
 
 const ColourRef kRed = MakeColour(255, 0, 0);

@@ -13,6 +13,8 @@
 #include "platform/sim/SimFiles.h"
 #include "tests/tools/CliProcess.h"
 
+using namespace logoloft;
+
 namespace fs = std::filesystem;
 
 namespace {

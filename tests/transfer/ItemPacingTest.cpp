@@ -5,6 +5,8 @@
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimReset.h"
 
+using namespace logoloft;
+
 namespace {
 
 struct Piece {

@@ -5,6 +5,8 @@
 
 #include "logoloft/transfer/LogoSelection.h"
 
+using namespace logoloft;
+
 namespace {
 
 std::vector<int> Numbers(int first, int last) {

@@ -5,6 +5,8 @@
 #include "logoloft/transfer/StoredLogoPrint.h"
 #include "tests/transfer/TransferFixture.h"
 
+using namespace logoloft;
+
 namespace {
 
 Bytes HeaderBlock(const std::string& line) {

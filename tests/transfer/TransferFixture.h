@@ -23,6 +23,8 @@
 #include "printer-sim/engine/VirtualPrinter.h"
 #include "tests/fixtures/NetPortMessages.h"
 
+using namespace logoloft;
+
 class TransferTest : public ::testing::Test {
  protected:
   static constexpr const char* kPrinterIp = "192.168.0.50";

@@ -6,6 +6,8 @@
 #include "platform/os/MessageBox.h"
 #include "tests/transfer/TransferFixture.h"
 
+using namespace logoloft;
+
 namespace {
 
 const std::vector<std::string> kThreeLogos = {"one-colour.bmp", "two-colour.bmp", "gradient.bmp"};

@@ -5,6 +5,8 @@
 
 #include "platform/os/Socket.h"
 
+namespace logoloft {
+
 void PrintError(const std::string& text) {
   std::string line;
   for (char c : text) {
@@ -16,7 +18,7 @@ void PrintError(const std::string& text) {
 
 void CliMessages::Show(const char* text, uint32_t) { PrintError(text); }
 
-void CliMessages::ConnectFailed(const PrinterTarget& target, NetPortFailure failure, int socketError) {
+void CliMessages::ConnectFailed(const PrinterTarget& target, printerlink::NetPortFailure failure, int socketError) {
   PrintError(ConnectionFailureText(target.ipAddress, target.tcpPort, failure, socketError));
 }
 
@@ -31,11 +33,13 @@ std::string SocketErrorText(int socketError) {
   }
 }
 
-std::string ConnectionFailureText(const std::string& host, int port, NetPortFailure failure,
+std::string ConnectionFailureText(const std::string& host, int port, printerlink::NetPortFailure failure,
                                   int socketError) {
-  if (failure == NetPortFailure::CreateSocket) {
+  if (failure == printerlink::NetPortFailure::CreateSocket) {
     return "cannot create a socket for " + host + ":" + std::to_string(port) + ": " +
            SocketErrorText(socketError);
   }
   return "cannot connect to " + host + ":" + std::to_string(port) + ": " + SocketErrorText(socketError);
 }
+
+}  // namespace logoloft

@@ -6,10 +6,12 @@
 
 #include "logoloft/transfer/TransferMessages.h"
 
+namespace logoloft {
+
 class CliMessages : public TransferMessages {
  public:
   void Show(const char* text, uint32_t type) override;
-  void ConnectFailed(const PrinterTarget& target, NetPortFailure failure, int socketError) override;
+  void ConnectFailed(const PrinterTarget& target, printerlink::NetPortFailure failure, int socketError) override;
 };
 
 // Prints "logoloft-cli: " and `text` as one line (line breaks inside become spaces) on stderr.
@@ -19,5 +21,7 @@ void PrintError(const std::string& text);
 std::string SocketErrorText(int socketError);
 
 // "cannot connect to HOST:PORT: <cause>", or the socket that could not be created.
-std::string ConnectionFailureText(const std::string& host, int port, NetPortFailure failure,
+std::string ConnectionFailureText(const std::string& host, int port, printerlink::NetPortFailure failure,
                                   int socketError);
+
+}  // namespace logoloft

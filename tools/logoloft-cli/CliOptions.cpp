@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace logoloft {
+
 const std::vector<std::string> kColourOptions = {"--threshold", "--r-value", "--l-value", "--colour"};
 const std::vector<std::string> kColourFlags = {"--invert"};
 
@@ -114,3 +116,5 @@ std::optional<PrinterAddress> ParseAddress(const std::string& text, std::string&
   address.host = text.substr(0, colon);
   return address;
 }
+
+}  // namespace logoloft

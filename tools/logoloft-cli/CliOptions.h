@@ -10,6 +10,8 @@
 #include "logoloft/conversion/ConversionColours.h"
 #include "logoloft/conversion/ScaleForDensity.h"
 
+namespace logoloft {
+
 // The command line after the command word: named options (with their values) and plain arguments.
 struct CliArguments {
   std::map<std::string, std::string> options;  // "--width" -> "576"; flags map to ""
@@ -55,3 +57,5 @@ struct PrinterAddress {
   int port = 0;
 };
 std::optional<PrinterAddress> ParseAddress(const std::string& text, std::string& why);
+
+}  // namespace logoloft

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace logoloft {
+
 int RunPrnCommand(const std::vector<std::string>& args);
 int RunShowCommand(const std::vector<std::string>& args);
 int RunSendCommand(const std::vector<std::string>& args);
@@ -12,3 +14,5 @@ int RunPrintCommand(const std::vector<std::string>& args);
 
 // Prints the usage text to stderr and returns the status of a usage error.
 int UsageError(const std::string& why);
+
+}  // namespace logoloft

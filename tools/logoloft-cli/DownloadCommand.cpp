@@ -19,6 +19,8 @@
 #include "tools/logoloft-cli/SocketLayer.h"
 #include "tools/logoloft-cli/TcpTarget.h"
 
+namespace logoloft {
+
 namespace {
 
 bool IsFile(const std::string& path) {
@@ -122,3 +124,5 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   UploadSession session(built.items, model->modelType, TcpTargetFor(*address), messages);
   return RunDownload(session) ? 0 : 1;
 }
+
+}  // namespace logoloft

@@ -5,6 +5,8 @@
 #include "platform/os/Files.h"
 #include "tools/logoloft-cli/CliMessages.h"
 
+namespace logoloft {
+
 namespace {
 
 // Why the file cannot be read, or nothing when it is a file that exists.
@@ -59,3 +61,5 @@ std::optional<std::vector<LogoImage>> LoadLogoList(const std::vector<std::string
   if (!allLoaded) return std::nullopt;
   return logos;
 }
+
+}  // namespace logoloft

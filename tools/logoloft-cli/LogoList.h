@@ -10,6 +10,8 @@
 #include "logoloft/conversion/LogoImage.h"
 #include "tools/logoloft-cli/CliOptions.h"
 
+namespace logoloft {
+
 // Reads the whole file; when it cannot, says on stderr whether there is no such file, it is a
 // folder, or it cannot be read.
 bool ReadInputFile(const std::string& path, std::vector<uint8_t>& bytes);
@@ -22,3 +24,5 @@ void ReportBitmapLoadFailure(const std::string& path);
 // nothing when any of them failed.
 std::optional<std::vector<LogoImage>> LoadLogoList(const std::vector<std::string>& files,
                                                    const ColourSettings& colours, int lineWidth);
+
+}  // namespace logoloft

@@ -9,6 +9,8 @@
 #include "tools/logoloft-cli/SocketLayer.h"
 #include "tools/logoloft-cli/TcpTarget.h"
 
+namespace logoloft {
+
 namespace {
 
 // "1, 2, 3, 7" as "1-3, 7".
@@ -61,3 +63,5 @@ int RunPrintCommand(const std::vector<std::string>& args) {
               printed->empty() ? "none (the selection is empty)" : NumberRanges(*printed).c_str());
   return 0;
 }
+
+}  // namespace logoloft

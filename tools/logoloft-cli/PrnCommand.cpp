@@ -7,6 +7,8 @@
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/LogoList.h"
 
+namespace logoloft {
+
 int RunPrnCommand(const std::vector<std::string>& args) {
   std::string why;
   std::vector<std::string> withValue = {"--model-type", "--width", "--density", "-o"};
@@ -47,3 +49,5 @@ int RunPrnCommand(const std::vector<std::string>& args) {
               *modelType, *width);
   return 0;
 }
+
+}  // namespace logoloft

@@ -5,6 +5,8 @@
 
 #include "logoloft/transfer/UploadSession.h"
 
+namespace logoloft {
+
 namespace {
 
 constexpr int kBarWidth = 30;
@@ -32,3 +34,5 @@ void ProgressDisplay::Show(const UploadSession& session) {
   lastStatus_ = session.StatusText();
   std::fflush(out_);
 }
+
+}  // namespace logoloft

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+namespace logoloft {
+
 class UploadSession;
 
 class ProgressDisplay {
@@ -22,3 +24,5 @@ class ProgressDisplay {
   bool drawn_ = false;
   std::string lastStatus_;
 };
+
+}  // namespace logoloft

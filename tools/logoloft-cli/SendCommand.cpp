@@ -10,6 +10,8 @@
 #include "tools/logoloft-cli/LogoList.h"
 #include "tools/logoloft-cli/SocketLayer.h"
 
+namespace logoloft {
+
 namespace {
 
 // How long the printer may take to close the line after the last byte.
@@ -35,9 +37,9 @@ int RunSendCommand(const std::vector<std::string>& args) {
     return 1;
   }
   if (!StartSocketLayer()) return 1;
-  NetPort port(address->host, address->port);
-  const NetPortFailure failure = port.Connect();
-  if (failure != NetPortFailure::None) {
+  printerlink::NetPort port(address->host, address->port);
+  const printerlink::NetPortFailure failure = port.Connect();
+  if (failure != printerlink::NetPortFailure::None) {
     PrintError(ConnectionFailureText(address->host, address->port, failure, port.FailureCode()));
     return 1;
   }
@@ -52,3 +54,5 @@ int RunSendCommand(const std::vector<std::string>& args) {
   std::printf("sent %u bytes of %s to %s\n", count, file.c_str(), where.c_str());
   return 0;
 }
+
+}  // namespace logoloft

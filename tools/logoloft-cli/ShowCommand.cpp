@@ -9,6 +9,8 @@
 #include "tools/logoloft-cli/LogoList.h"
 #include "tools/png/PngFile.h"
 
+namespace logoloft {
+
 int RunShowCommand(const std::vector<std::string>& args) {
   std::string why;
   std::vector<std::string> withValue = {"--width", "--model-type", "-o"};
@@ -50,3 +52,5 @@ int RunShowCommand(const std::vector<std::string>& args) {
   std::printf("%s: %d x %d\n", out.c_str(), image.width, image.height);
   return 0;
 }
+
+}  // namespace logoloft

@@ -6,9 +6,13 @@
 #include "platform/os/Socket.h"
 #include "tools/logoloft-cli/CliMessages.h"
 
+namespace logoloft {
+
 bool StartSocketLayer() {
   int socketError = 0, systemError = 0;
   if (os::SocketStartup(socketError, systemError)) return true;
   PrintError("Soket Create Error! : " + std::to_string(socketError) + ", " + std::to_string(systemError));
   return false;
 }
+
+}  // namespace logoloft

@@ -4,4 +4,8 @@
 #include "logoloft/transfer/PrinterTarget.h"
 #include "tools/logoloft-cli/CliOptions.h"
 
+namespace logoloft {
+
 PrinterTarget TcpTargetFor(const PrinterAddress& address);
+
+}  // namespace logoloft

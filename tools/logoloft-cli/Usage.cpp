@@ -1,6 +1,8 @@
 // logoloft-cli's usage texts: the whole tool's, and each command's.
 #include "tools/logoloft-cli/Usage.h"
 
+namespace logoloft {
+
 namespace {
 
 const char kPrn[] =
@@ -57,3 +59,5 @@ std::string UsageText(const std::string& command) {
   return head + kPrn + kShow + kDownload + kPrint + kSend + kColourOptions + kModels +
          "Each command's --help shows its own usage.\n";
 }
+
+}  // namespace logoloft

@@ -8,6 +8,7 @@
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/Usage.h"
 
+namespace logoloft {
 namespace {
 
 std::string currentCommand;
@@ -20,7 +21,10 @@ int UsageError(const std::string& why) {
   return 2;
 }
 
+}  // namespace logoloft
+
 int main(int argc, char** argv) {
+  using namespace logoloft;
   if (argc < 2) return UsageError("");
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);

@@ -6,6 +6,8 @@
 
 #include "tools/logoloft-cli/Commands.h"
 
+namespace logoloft {
+
 int UsageError(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "logoloft-check: %s\n", why.c_str());
   std::fputs("usage: logoloft-check prn --model-type T --width W [options] -o OUT.prn A.bmp ...\n",
@@ -13,7 +15,9 @@ int UsageError(const std::string& why) {
   return 2;
 }
 
+}  // namespace logoloft
+
 int main(int argc, char** argv) {
-  if (argc < 2 || std::string(argv[1]) != "prn") return UsageError("");
-  return RunPrnCommand(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc < 2 || std::string(argv[1]) != "prn") return logoloft::UsageError("");
+  return logoloft::RunPrnCommand(std::vector<std::string>(argv + 2, argv + argc));
 }

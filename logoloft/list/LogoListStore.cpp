@@ -1,5 +1,5 @@
 // Writing and reading the registry values of the logo list.
-#include "logoloft/app/LogoListStore.h"
+#include "logoloft/list/LogoListStore.h"
 
 #include <cctype>
 #include <cstdio>
@@ -55,16 +55,16 @@ std::optional<StoredLogo> ParseStoredLogo(const std::string& text) {
   return logo;
 }
 
-void SaveLogoList(const RegistryAccess& registry, const std::vector<LogoImage>& logos) {
+void SaveLogoList(const printerlink::RegistryAccess& registry, const std::vector<LogoImage>& logos) {
   registry.DeleteSubKey(kLogoListParentKey, kLogoListChildKey);
   int number = 1;
   for (const LogoImage& logo : logos) {
     registry.WriteValue(kLogoListKey, StoredLogoName(number++),
-                        RegistryValueBuffer::FromText(FormatStoredLogo(logo)));
+                        printerlink::RegistryValueBuffer::FromText(FormatStoredLogo(logo)));
   }
 }
 
-std::vector<std::optional<StoredLogo>> ReadStoredLogos(const RegistryAccess& registry) {
+std::vector<std::optional<StoredLogo>> ReadStoredLogos(const printerlink::RegistryAccess& registry) {
   std::vector<std::optional<StoredLogo>> stored;
   for (int number = 1; number <= kMaxStoredLogos; ++number) {
     const std::optional<std::string> text = registry.ReadText(kLogoListKey, StoredLogoName(number));

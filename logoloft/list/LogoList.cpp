@@ -1,5 +1,5 @@
 // The main window's logo list: admission under DOWNMAX and MEMORYSIZE, removal with renumbering.
-#include "logoloft/app/LogoList.h"
+#include "logoloft/list/LogoList.h"
 
 #include <cstdio>
 

@@ -1,7 +1,9 @@
 // Registry values read and written under one root key; every opened key is closed by its owner.
-#include "logoloft/app/RegistryAccess.h"
+#include "link/RegistryAccess.h"
 
 #include <cstring>
+
+namespace printerlink {
 
 namespace {
 
@@ -101,3 +103,5 @@ bool RegistryAccess::DeleteSubKey(const std::string& parentKey, const std::strin
   if (!key.Open(root_, parentKey, os::kKeyAllAccess)) return false;
   return os::RegDeleteKeyA(key.Get(), child.c_str()) == os::kErrorSuccess;
 }
+
+}  // namespace printerlink

@@ -8,6 +8,8 @@
 
 #include "platform/os/Registry.h"
 
+namespace printerlink {
+
 // The data of one value, its size and its registry type.
 class RegistryValueBuffer {
  public:
@@ -47,3 +49,5 @@ class RegistryAccess {
  private:
   os::RegKey root_;
 };
+
+}  // namespace printerlink

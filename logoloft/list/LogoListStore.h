@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "logoloft/app/RegistryAccess.h"
+#include "link/RegistryAccess.h"
 #include "logoloft/conversion/ConversionColours.h"
 #include "logoloft/conversion/LogoImage.h"
 
@@ -39,10 +39,10 @@ std::optional<StoredLogo> ParseStoredLogo(const std::string& text);
 
 // Deletes the old list and writes one value per logo in list order. Registry failures are not
 // reported: a list that cannot be written is simply not there at the next start.
-void SaveLogoList(const RegistryAccess& registry, const std::vector<LogoImage>& logos);
+void SaveLogoList(const printerlink::RegistryAccess& registry, const std::vector<LogoImage>& logos);
 
 // The stored values from image001 up to the first missing or non-text one (at most 255); a value
 // whose text cannot be parsed is nothing in its place.
-std::vector<std::optional<StoredLogo>> ReadStoredLogos(const RegistryAccess& registry);
+std::vector<std::optional<StoredLogo>> ReadStoredLogos(const printerlink::RegistryAccess& registry);
 
 }  // namespace logoloft
