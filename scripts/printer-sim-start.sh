@@ -22,12 +22,14 @@ start_printer_sim() {
   fi
 }
 
-# wait_printed LOG SECONDS: true once the printer-sim writing LOG has written a receipt and the
-# connection that printed it has closed (so every receipt of that print job is written).
+# wait_printed LOG SECONDS: true once the printer-sim writing LOG has written a receipt and every
+# connection it opened has closed (it writes a page out when its last connection closes, so every
+# receipt of the print job is written by then).
 wait_printed() {
   local i
   for i in $(seq $(($2 * 10))); do
-    awk '/^printed / { p = 1 } p && /^connection closed/ { done = 1 } END { exit !done }' "$1" && return 0
+    awk '/^connection [0-9]+ opened/ { o++ } /^connection [0-9]+ closed/ { c++ } /^printed / { p = 1 }
+         END { exit !(p && o == c) }' "$1" && return 0
     sleep 0.1
   done
   return 1

@@ -5,8 +5,11 @@
 logoloft_list_key='HKLM\Software\Varrick\NVUtility\Imagelist'
 
 # logoloft_prepare EXE DRIVER: copies the program, the driver and data/NV.inf, and says which
-# builds of the program and the driver the check runs.
+# builds of the program and the driver the check runs. A Wine server still running from a check
+# without the virtual screen (its desktop process has no display) would keep every window of this
+# check from opening, so it is ended first.
 logoloft_prepare() {
+  timeout 60 wineserver -k 2>/dev/null || true
   mkdir -p "$run"
   announce_program "$1"
   announce_program "$2"
