@@ -48,6 +48,32 @@ INSTANTIATE_TEST_SUITE_P(Waits, TimedWaitTest,
                                            TimedWaitCase{os::kInfinite, 300, os::kWaitObject0, 300},
                                            TimedWaitCase{0, 300, os::kWaitTimeout, 0}));
 
+enum class Released { kAutoResetEvent, kMutex };
+
+class HandOverTest : public SimThreadFixture, public ::testing::WithParamInterface<Released> {};
+
+// An object set or released while another thread waits for it goes to that thread: the caller
+// cannot take it straight back.
+TEST_P(HandOverTest, AReleasedObjectGoesToTheThreadThatWaits) {
+  const bool mutex = GetParam() == Released::kMutex;
+  os::Handle object = mutex ? os::CreateMutexA(true) : os::CreateEventA(false, false);
+  os::Handle waiter = StartSeamThread([&] {
+    EXPECT_EQ(os::WaitForSingleObject(object, os::kInfinite), os::kWaitObject0);
+    Log("waiter");
+    os::Sleep(50);
+    if (mutex) os::ReleaseMutex(object);
+    return 0u;
+  });
+  os::Sleep(100);
+  ASSERT_TRUE(mutex ? os::ReleaseMutex(object) : os::SetEvent(object));
+  EXPECT_EQ(os::WaitForSingleObject(object, 0), os::kWaitTimeout);
+  EXPECT_EQ(log_, std::vector<std::string>{"waiter@100"});
+  EXPECT_EQ(os::WaitForSingleObject(waiter, os::kInfinite), os::kWaitObject0);
+  if (mutex) EXPECT_EQ(os::WaitForSingleObject(object, 0), os::kWaitObject0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, HandOverTest, ::testing::Values(Released::kAutoResetEvent, Released::kMutex));
+
 struct ResetModeCase {
   bool manualReset;
   std::vector<std::string> expectedWakes;
@@ -109,10 +135,12 @@ TEST_F(SimWaitsTest, MutexIsHeldUntilItsOwnerReleasesIt) {
   os::Sleep(10);
   EXPECT_EQ(os::WaitForSingleObject(mutex, 10), os::kWaitTimeout);  // the other thread has it now
   EXPECT_FALSE(os::ReleaseMutex(mutex));
+  // The release hands the mutex to this waiting thread before the other one goes on.
   EXPECT_EQ(os::WaitForSingleObject(mutex, os::kInfinite), os::kWaitObject0);
-  EXPECT_EQ(log_, (std::vector<std::string>{"other owns@210", "other released@260"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"other owns@210"}));
   EXPECT_EQ(sim::NowMs(), 260u);
   EXPECT_EQ(os::WaitForSingleObject(other, os::kInfinite), os::kWaitObject0);
+  EXPECT_EQ(log_, (std::vector<std::string>{"other owns@210", "other released@260"}));
 }
 
 TEST_F(SimWaitsTest, MutexLeftHeldByAnEndingThreadIsAbandoned) {

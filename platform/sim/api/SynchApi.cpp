@@ -58,6 +58,13 @@ uint32_t Wait(uint32_t count, const Handle* handles, bool waitAll, uint32_t time
   return (objects[index]->Acquire(self) ? kWaitAbandoned0 : kWaitObject0) + index;
 }
 
+// As on Windows, an object set or released goes to a thread that waits for it before the caller
+// can take it back: the waiting threads run before the caller goes on.
+void HandOver(MachineGuard& guard) {
+  guard.machine().scheduler.WakeAllLocked();
+  guard.machine().scheduler.YieldLocked(guard.lock());
+}
+
 template <typename T>
 std::shared_ptr<T> Find(MachineGuard& guard, Handle handle) {
   std::shared_ptr<T> object = guard.machine().handles.GetAs<T>(handle);
@@ -77,7 +84,7 @@ bool SetEvent(Handle event) {
   auto object = Find<sim::kernel::Event>(guard, event);
   if (!object) return false;
   object->Set();
-  guard.machine().scheduler.WakeAllLocked();
+  HandOver(guard);
   return true;
 }
 
@@ -104,7 +111,7 @@ bool ReleaseMutex(Handle mutex) {
     FailWith(guard, kErrorAccessDenied);
     return false;
   }
-  guard.machine().scheduler.WakeAllLocked();
+  HandOver(guard);
   return true;
 }
 
