@@ -26,10 +26,19 @@ struct EngineContext {
   std::vector<std::string> keyCodeBlocksLeft;
   std::vector<uint8_t> lastKeyCodeBlock;
 
-  std::vector<std::vector<uint8_t>> replies;  // answers of the command being executed
+  bool autoStatusBack = false;    // GS a n with n not 0: status blocks sent without being asked
+
+  // An answer of the command being executed, and how much later than usual it is ready.
+  struct Answer {
+    std::vector<uint8_t> bytes;
+    uint32_t extraDelayMs = 0;
+  };
+  std::vector<Answer> replies;
   std::vector<std::string> log;
 
-  void Reply(std::vector<uint8_t> bytes) { replies.push_back(std::move(bytes)); }
+  void Reply(std::vector<uint8_t> bytes, uint32_t extraDelayMs = 0) {
+    replies.push_back({std::move(bytes), extraDelayMs});
+  }
   void Log(const std::string& line) { log.push_back(line); }
 };
 

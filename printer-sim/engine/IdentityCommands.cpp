@@ -25,11 +25,11 @@ void Identity(EngineContext& ctx, uint8_t n) {
     case 1: case '1': ctx.Reply({0x20}); return;
     case 2: case '2': ctx.Reply({0x02}); return;
     case 3: case '3': ctx.Reply({ctx.options.faults.refuseTwoColour ? kOldVersionId : kVersionId}); return;
-    case 65: ctx.Reply(TextReply(ctx.options.firmwareText)); return;
-    case 66: ctx.Reply(TextReply("VARRICK")); return;
-    case 67: ctx.Reply(TextReply(ctx.options.modelName)); return;
-    case 68: ctx.Reply(TextReply("P8000001")); return;
-    case 69: ctx.Reply(TextReply(FontLanguage(ctx.state))); return;
+    case 65: ctx.Reply(TextReply(ctx.options.firmwareText), ctx.options.faults.identityDelayMs); return;
+    case 66: ctx.Reply(TextReply("VARRICK"), ctx.options.faults.identityDelayMs); return;
+    case 67: ctx.Reply(TextReply(ctx.options.modelName), ctx.options.faults.identityDelayMs); return;
+    case 68: ctx.Reply(TextReply("P8000001"), ctx.options.faults.identityDelayMs); return;
+    case 69: ctx.Reply(TextReply(FontLanguage(ctx.state)), ctx.options.faults.identityDelayMs); return;
     default: ctx.Log("GS I " + std::to_string(n) + " not supported"); return;
   }
 }

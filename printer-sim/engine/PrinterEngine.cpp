@@ -1,6 +1,7 @@
 // The virtual printer's byte-stream interpreter.
 #include "printer-sim/engine/PrinterEngine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "printer-sim/engine/StateStore.h"
@@ -25,6 +26,8 @@ const CommandFamily kFamilies[] = {
 };
 
 constexpr size_t kBytesShown = 8;
+// What a printer with automatic status back sends between answers: its first status byte.
+constexpr uint8_t kStrayStatusByte = 0x14;
 
 // The first bytes of `total` in hexadecimal, and the count: "1B 40 ...(12 bytes)".
 std::string Describe(const uint8_t* bytes, uint64_t total) {
@@ -140,8 +143,8 @@ void PrinterEngine::CollectResults(ConnectionStream& stream, uint32_t nowMs) {
   for (std::string& line : ctx.log) AddLog(std::move(line));
   ctx.log.clear();
   const PrinterFaults& faults = ctx.options.faults;
-  for (std::vector<uint8_t>& bytes : ctx.replies) {
-    if (!faults.silent) stream.replies.push_back(PrinterReply{nowMs + faults.replyDelayMs, std::move(bytes)});
+  for (EngineContext::Answer& answer : ctx.replies) {
+    if (!faults.silent) QueueAnswer(stream, nowMs + faults.replyDelayMs + answer.extraDelayMs, answer.bytes);
   }
   ctx.replies.clear();
   for (int ends = ctx.page.TakePaperEnds(); ends > 0; --ends) {
@@ -155,6 +158,17 @@ void PrinterEngine::CollectResults(ConnectionStream& stream, uint32_t nowMs) {
     if (!ctx.options.stateDir.empty() && !SavePrinterState(ctx.options.stateDir, ctx.state, &why)) {
       AddLog(why);
     }
+  }
+}
+
+void PrinterEngine::QueueAnswer(ConnectionStream& stream, uint32_t readyAtMs, std::vector<uint8_t> bytes) {
+  const PrinterFaults& faults = ctx.options.faults;
+  if (faults.strayBytes > 0) bytes.insert(bytes.begin(), faults.strayBytes, kStrayStatusByte);
+  const size_t piece = faults.splitRepliesBytes > 0 ? faults.splitRepliesBytes : bytes.size();
+  for (size_t at = 0; at < bytes.size(); at += piece, readyAtMs += faults.splitGapMs) {
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto to = bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + piece));
+    stream.replies.push_back(PrinterReply{readyAtMs, std::vector<uint8_t>(from, to)});
   }
 }
 

@@ -63,6 +63,8 @@ class PrinterEngine {
   void Skip(SkippedRun& run, const uint8_t* bytes, const Frame& frame);
   void EndSkippedRun(SkippedRun& run);
   void CollectResults(ConnectionStream& stream, uint32_t nowMs);
+  // Queues one answer, with the stray bytes and in the pieces the faults ask for.
+  void QueueAnswer(ConnectionStream& stream, uint32_t readyAtMs, std::vector<uint8_t> bytes);
   void AddLog(std::string line);
 
   std::set<const ConnectionStream*> open_;

@@ -11,6 +11,10 @@ struct PrinterFaults {
   uint32_t replyDelayMs = 0;     // answers become ready this long after the command arrived
   size_t closeAfterBytes = 0;    // drop the line after this many bytes of one connection; 0: never
   bool refuseTwoColour = false;  // answer the two-colour firmware check (GS I 3) with a refusal
+  size_t splitRepliesBytes = 0;  // send every answer in pieces of this many bytes; 0: whole
+  uint32_t splitGapMs = 50;      // between two pieces of a split answer
+  size_t strayBytes = 0;         // status bytes (14h) sent in front of every answer
+  uint32_t identityDelayMs = 0;  // the identity answers (GS I) come this much later still
 };
 
 struct PrinterOptions {

@@ -42,6 +42,11 @@ void SelectPrintMode(TextStyle& style, uint8_t n) {
   style.underline = (n & 0x80) ? 1 : 0;
 }
 
+// With automatic status back on, the printer sends its four status bytes when something changed.
+void SendAutomaticStatus(EngineContext& ctx) {
+  if (ctx.autoStatusBack) ctx.Reply({0x14, 0x00, 0x00, 0x0F});
+}
+
 void Cut(EngineContext& ctx) {
   ctx.page.Cut();
   ++ctx.cuts;
@@ -54,6 +59,7 @@ bool ExecuteEsc(EngineContext& ctx, const uint8_t* cmd, size_t count) {
     case '@':
       ctx.page.ClearLine();
       ctx.page.ResetStyle();
+      SendAutomaticStatus(ctx);  // initializing is a change the host asked to hear of
       return true;
     case '!': SelectPrintMode(style, n); return true;
     case 'E': case 'G': style.bold = n & 1; return true;
@@ -91,7 +97,11 @@ bool ExecuteGs(EngineContext& ctx, const uint8_t* cmd, size_t count) {
       if (count == 4) ctx.page.PrintLine(cmd[3]);  // feed n, then cut
       Cut(ctx);
       return true;
-    case 'a': case 'B': case 'H': case 'h': case 'w': case 'f': case 'r': case '/': case 'L': case 'W':
+    case 'a':
+      ctx.autoStatusBack = count == 3 && cmd[2] != 0;
+      SendAutomaticStatus(ctx);
+      return true;
+    case 'B': case 'H': case 'h': case 'w': case 'f': case 'r': case '/': case 'L': case 'W':
     case 'P':
       return true;  // accepted; nothing to draw
     default:

@@ -1,5 +1,6 @@
 // printer-sim [--help] [--listen HOST:PORT] [--state DIR] [--model NAME] [--silent]
 //             [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]
+//             [--split-replies N] [--stray-bytes N] [--identity-delay MS]
 #include "printer-sim/server/CommandLine.h"
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 const char kUsage[] =
     "usage: printer-sim [--listen 127.0.0.1:9100] [--state DIR] [--model NAME] [--silent]\n"
     "                   [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]\n"
+    "                   [--split-replies N] [--stray-bytes N] [--identity-delay MS]\n"
     "\n"
     "A virtual receipt printer on a TCP port. It serves up to 8 connections at once and refuses\n"
     "more; a connection whose command stays incomplete for 10 s is closed.\n"
@@ -23,6 +25,9 @@ const char kUsage[] =
     "  --reply-delay MS     answer this many milliseconds late\n"
     "  --close-after N      drop the line after N bytes of a connection\n"
     "  --refuse-two-colour  answer the two-colour firmware check with a refusal\n"
+    "  --split-replies N    send every answer in pieces of N bytes, 50 ms apart\n"
+    "  --stray-bytes N      send N status bytes (14h) in front of every answer\n"
+    "  --identity-delay MS  answer the identity queries (GS I) this many milliseconds later still\n"
     "  --help, -h           print this and exit\n"
     "\n"
     "It ends on SIGINT or SIGTERM, and when the program that started it ends.\n";
@@ -59,7 +64,8 @@ bool ParseCommandLine(int argc, char** argv, ServerOptions& options, std::string
     } else if (arg == "--refuse-two-colour") {
       options.printer.faults.refuseTwoColour = true;
     } else if (!hasValue && (arg == "--listen" || arg == "--state" || arg == "--model" ||
-                             arg == "--reply-delay" || arg == "--close-after" || arg == "--firmware")) {
+                             arg == "--reply-delay" || arg == "--close-after" || arg == "--firmware" ||
+                             arg == "--split-replies" || arg == "--stray-bytes" || arg == "--identity-delay")) {
       why = arg + " needs a value";
       return false;
     } else if (arg == "--listen") {
@@ -86,6 +92,18 @@ bool ParseCommandLine(int argc, char** argv, ServerOptions& options, std::string
         return false;
       }
       options.printer.faults.closeAfterBytes = number;
+    } else if (arg == "--split-replies" || arg == "--stray-bytes") {
+      if (!ParseNumber(argv[++i], 65535ul, number) || number == 0) {
+        why = arg + " takes a byte count from 1 to 65535";
+        return false;
+      }
+      (arg == "--split-replies" ? options.printer.faults.splitRepliesBytes : options.printer.faults.strayBytes) = number;
+    } else if (arg == "--identity-delay") {
+      if (!ParseNumber(argv[++i], 86400000ul, number)) {
+        why = "--identity-delay takes milliseconds";
+        return false;
+      }
+      options.printer.faults.identityDelayMs = static_cast<uint32_t>(number);
     } else {
       why = "unknown argument " + arg;
       return false;

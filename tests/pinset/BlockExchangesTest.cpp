@@ -102,6 +102,17 @@ TEST_F(BlockExchangesTest, ConnectCheckOnEthernetRetriesTheIdByteTenTimes) {
   EXPECT_EQ(sim::NowMs(), 11u * 1100u);
 }
 
+// Stray status bytes in front of the ID: ConnectCheck reads past them byte by byte with its
+// retries; CheckCommunication takes the block's first byte and has no retries on Ethernet.
+TEST_F(BlockExchangesTest, StrayBytesBeforeTheIdPassOnlyTheCheckThatRetries) {
+  ServeVirtualPrinter();
+  printer_.Faults().strayBytes = 3;
+  PrinterTexts texts;
+  texts.firmwareVersion = "V1.00";
+  EXPECT_TRUE(ConnectCheck(link_, texts, Progress{}));
+  EXPECT_EQ(CheckCommunication(link_), CommunicationCheck::kNoPrinterId);
+}
+
 TEST_F(BlockExchangesTest, SetStatusThenGetStatusRoundTripsThroughThePrinter) {
   ServeVirtualPrinter();
   SwitchTable table;  // all Keep

@@ -51,6 +51,42 @@ TEST(PrinterFaults, RefusedTwoColourCheckAndReportedIdentity) {
   EXPECT_EQ(Ask(printer, Bytes{0x1D, 0x49, 0x41}), (Bytes{0x5F} + Text("V0.9 beta") + Bytes{0x00}));
 }
 
+// What Pinset's input draining exists for: stray status bytes, answers in pieces, slow identity
+// answers, and automatic status back.
+TEST(PrinterFaults, AnswersComeAsTheFaultsShapeThem) {
+  const Bytes nameQuery = {0x1D, 0x49, 0x43};
+  struct Case {
+    const char* name;
+    PrinterFaults faults;
+    Bytes sent;
+    std::vector<PrinterReply> expected;
+  };
+  PrinterFaults split;
+  split.splitRepliesBytes = 2;
+  PrinterFaults stray;
+  stray.strayBytes = 3;
+  PrinterFaults slowIdentity;
+  slowIdentity.identityDelayMs = 700;
+  const std::vector<Case> cases = {
+      {"split", split, nameQuery, {{100, {0x5F, 'P'}}, {150, {'-', '8'}}, {200, {0x00}}}},
+      {"stray", stray, kVersionQuery, {{100, {0x14, 0x14, 0x14, 0x63}}}},
+      {"slow identity", slowIdentity, nameQuery + kVersionQuery, {{800, {0x5F, 'P', '-', '8', 0x00}}, {100, {0x63}}}},
+      {"status back on", PrinterFaults{}, Bytes{0x1D, 0x61, 0x0F, 0x1B, 0x40}, {{100, {0x14, 0x00, 0x00, 0x0F}}, {100, {0x14, 0x00, 0x00, 0x0F}}}},
+      {"status back off", PrinterFaults{}, Bytes{0x1D, 0x61, 0x00, 0x1B, 0x40}, {}},
+  };
+  for (const Case& c : cases) {
+    VirtualPrinter printer;
+    printer.Faults() = c.faults;
+    printer.Receive(c.sent, 100);
+    const std::vector<PrinterReply> replies = printer.PendingReplies();
+    ASSERT_EQ(replies.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < replies.size(); ++i) {
+      EXPECT_EQ(replies[i].readyAtMs, c.expected[i].readyAtMs) << c.name << " " << i;
+      EXPECT_EQ(replies[i].bytes, c.expected[i].bytes) << c.name << " " << i;
+    }
+  }
+}
+
 TEST(PrinterTranscript, RecordsEveryChunkWithItsTime) {
   VirtualPrinter printer;
   printer.Receive(Bytes{0x1C, 0x71}, 100);
