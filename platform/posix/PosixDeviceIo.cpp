@@ -20,6 +20,7 @@
 
 #include "platform/os/LastError.h"
 #include "platform/os/Synch.h"
+#include "platform/posix/HostDeviceNames.h"
 #include "platform/posix/PosixObjects.h"
 
 namespace os {
@@ -149,11 +150,12 @@ Handle CreateFileA(const char* name, uint32_t desiredAccess, uint32_t, uint32_t,
     SetLastError(kErrorInvalidParameter);
     return kInvalidHandleValue;
   }
+  const std::string path = posix::HostPathOf(name);
   const bool reads = desiredAccess & kGenericRead;
   int flags = O_NOCTTY | O_NONBLOCK | O_CLOEXEC | (reads ? O_RDWR : O_WRONLY);
   struct stat info{};
-  const bool plainFile = ::stat(name, &info) == 0 && S_ISREG(info.st_mode);
-  const int fd = ::open(name, flags);
+  const bool plainFile = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const int fd = ::open(path.c_str(), flags);
   if (fd < 0) {
     FailWithErrno();
     return kInvalidHandleValue;
@@ -174,7 +176,7 @@ Handle CreateFileA(const char* name, uint32_t desiredAccess, uint32_t, uint32_t,
   termios probe{};
   const bool terminal = ::tcgetattr(fd, &probe) == 0;
   if (terminal) ::ioctl(fd, TIOCEXCL);
-  return posix::AddObject(std::make_shared<DeviceFileObject>(fd, name, terminal));
+  return posix::AddObject(std::make_shared<DeviceFileObject>(fd, path, terminal));
 }
 
 bool ReadFile(Handle file, uint8_t* buffer, uint32_t count, uint32_t* transferred, Overlapped* overlapped) {

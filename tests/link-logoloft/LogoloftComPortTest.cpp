@@ -14,14 +14,9 @@ constexpr const char* kCom = "COM2";
 
 class LogoloftComPortTest : public PortTest {
  protected:
-  // The link created and opened on COM2 with `settings`; the printer sends `replies`.
   bool OpenWith(const printerlink::PortSettings& settings, std::vector<sim::PeerReply> replies = {}) {
-    log_ = AddScriptedDevice(sim::AddComPort, kCom, std::move(replies));
-    return link_.Create(settings) && link_.Open();
+    return PortTest::OpenWith(sim::AddComPort, kCom, settings, std::move(replies));
   }
-
-  std::shared_ptr<PeerLog> log_;
-  printerlink::PrinterLink link_;
 };
 
 TEST_F(LogoloftComPortTest, OpenSetsTheModelsHandshakePairAndXonXoffOnTop) {

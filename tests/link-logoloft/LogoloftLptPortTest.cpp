@@ -16,12 +16,8 @@ constexpr const char* kLpt = "LPT1";
 class LogoloftLptPortTest : public PortTest {
  protected:
   bool OpenWith(const printerlink::PortSettings& settings, std::vector<sim::PeerReply> replies = {}) {
-    log_ = AddScriptedDevice(sim::AddParallelPort, kLpt, std::move(replies));
-    return link_.Create(settings) && link_.Open();
+    return PortTest::OpenWith(sim::AddParallelPort, kLpt, settings, std::move(replies));
   }
-
-  std::shared_ptr<PeerLog> log_;
-  printerlink::PrinterLink link_;
 };
 
 TEST_F(LogoloftLptPortTest, SetUpTakesOnlyLptNames) {

@@ -15,12 +15,8 @@ constexpr const char* kCom = "\\\\.\\COM11";
 class PinsetComPortTest : public PortTest {
  protected:
   bool OpenWith(const printerlink::PortSettings& settings, std::vector<sim::PeerReply> replies = {}) {
-    log_ = AddScriptedDevice(sim::AddComPort, "COM11", std::move(replies));
-    return link_.Create(settings) && link_.Open();
+    return PortTest::OpenWith(sim::AddComPort, "COM11", settings, std::move(replies));
   }
-
-  std::shared_ptr<PeerLog> log_;
-  printerlink::PrinterLink link_;
 };
 
 TEST_F(PinsetComPortTest, HandshakeLinesAreAlwaysOnAndXonXoffFollowsTheFlowChoice) {

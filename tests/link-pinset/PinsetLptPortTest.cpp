@@ -11,11 +11,7 @@
 
 namespace {
 
-class PinsetLptPortTest : public PortTest {
- protected:
-  std::shared_ptr<PeerLog> log_;
-  printerlink::PrinterLink link_;
-};
+class PinsetLptPortTest : public PortTest {};
 
 TEST_F(PinsetLptPortTest, OnlyASelectedReadyPrinterOpensTheNtPort) {
   const struct {
