@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "logoloft/transfer/LogoloftConnection.h"
 #include "platform/os/Socket.h"
 
 namespace logoloft {
@@ -17,13 +16,7 @@ void PrintError(const std::string& text) {
   std::fprintf(stderr, "logoloft-cli: %s\n", line.c_str());
 }
 
-void CliMessages::Show(const char* text, uint32_t) {
-  if (target_ != nullptr && target_->UsesDevice() && std::string(text) == kOpenPortFailedText) {
-    PrintError(DeviceOpenFailureText(*target_));
-  } else {
-    PrintError(text);
-  }
-}
+void CliMessages::Show(const char* text, uint32_t) { PrintError(text); }
 
 void CliMessages::ConnectFailed(const PrinterTarget& target, printerlink::NetPortFailure failure, int socketError) {
   PrintError(ConnectionFailureText(target.ipAddress, target.tcpPort, failure, socketError));

@@ -5,19 +5,13 @@
 #include <string>
 
 #include "logoloft/transfer/TransferMessages.h"
-#include "tools/logoloft-cli/CliTarget.h"
 
 namespace logoloft {
 
 class CliMessages : public TransferMessages {
  public:
-  // A port of `target` that cannot be opened is reported as DeviceOpenFailureText says.
-  explicit CliMessages(const CliTarget* target = nullptr) : target_(target) {}
   void Show(const char* text, uint32_t type) override;
   void ConnectFailed(const PrinterTarget& target, printerlink::NetPortFailure failure, int socketError) override;
-
- private:
-  const CliTarget* target_;
 };
 
 // Prints "logoloft-cli: " and `text` as one line (line breaks inside become spaces) on stderr.

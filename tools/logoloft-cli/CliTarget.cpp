@@ -5,6 +5,7 @@
 
 #include "link/ComLineSettings.h"
 #include "link/LinkKind.h"
+#include "logoloft/transfer/LogoloftConnection.h"
 #include "platform/os/Comm.h"
 #include "platform/os/DeviceIo.h"
 #include "platform/os/LastError.h"
@@ -143,6 +144,14 @@ std::string DeviceOpenFailureText(const CliTarget& target) {
   }
   os::CloseHandle(probe);
   return head + cause;
+}
+
+void TargetMessages::Show(const char* text, uint32_t type) {
+  if (target_.UsesDevice() && std::string(text) == kOpenPortFailedText) {
+    PrintError(DeviceOpenFailureText(target_));
+  } else {
+    CliMessages::Show(text, type);
+  }
 }
 
 }  // namespace logoloft

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logoloft/transfer/PrinterTarget.h"
+#include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
 
 namespace logoloft {
@@ -30,5 +31,16 @@ std::optional<CliTarget> ReadTarget(const CliArguments& args, int modelHwFlow, s
 // Why a device target could not be opened, as one line naming the device: missing, busy,
 // permission denied, not a serial device, or a printer whose handshake line is down.
 std::string DeviceOpenFailureText(const CliTarget& target);
+
+// The tool's messages for an action on `target`: a port that cannot be opened is reported as
+// DeviceOpenFailureText says instead of with the dialog's text.
+class TargetMessages : public CliMessages {
+ public:
+  explicit TargetMessages(const CliTarget& target) : target_(target) {}
+  void Show(const char* text, uint32_t type) override;
+
+ private:
+  const CliTarget& target_;
+};
 
 }  // namespace logoloft

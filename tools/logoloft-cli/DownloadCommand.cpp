@@ -123,7 +123,7 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   }
 
   if (!target->UsesDevice() && !StartSocketLayer()) return 1;
-  CliMessages messages(&*target);
+  TargetMessages messages(*target);
   UploadSession session(built.items, model->modelType, target->target, messages);
   return RunDownload(session) ? 0 : 1;
 }

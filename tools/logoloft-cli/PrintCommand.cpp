@@ -56,7 +56,7 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     choice.selection = selection->second;
   }
   if (!target->UsesDevice() && !StartSocketLayer()) return 1;
-  CliMessages messages(&*target);
+  TargetMessages messages(*target);
   const std::optional<std::vector<int>> printed = PrintStoredLogos(target->target, choice, messages);
   if (!printed) return 1;
   std::printf("sent %zu print command(s) (FS p, quality %d%s) to %s for logo number(s) %s\n",
