@@ -35,7 +35,8 @@ CommTimeouts LptTimeoutsInEffect(const CommTimeouts& fromSettings, bool windows9
   if (windows9xFamily) {
     t.ReadIntervalTimeout = t.ReadTotalTimeoutMultiplier = t.ReadTotalTimeoutConstant = k9xReadTimeoutMs;
   }
-  if (t.ReadTotalTimeoutMultiplier == 0 && t.ReadTotalTimeoutConstant == 0) {
+  // (An interval of MAXDWORD with no totals is a read that returns at once: nothing to bound.)
+  if (t.ReadTotalTimeoutMultiplier == 0 && t.ReadTotalTimeoutConstant == 0 && t.ReadIntervalTimeout != 0xFFFFFFFFu) {
     t.ReadIntervalTimeout = kReadBound.ReadIntervalTimeout;
     t.ReadTotalTimeoutConstant = kReadBound.ReadTotalTimeoutConstant;
   }

@@ -42,6 +42,7 @@ TEST_F(LogoloftLptPortTest, TimeOutsBoundEveryWaitTheRecordLeavesOpen) {
       {"Logoloft on 9x", {0, 0, 0, 5, 3000}, true, {100, 100, 100, 5, 3000}},
       {"Pinset", {10, 10, 10, 0, 0}, false, {10, 10, 10, 5, 3000}},
       {"Pinset on 9x", {10, 10, 10, 0, 0}, true, {100, 100, 100, 5, 3000}},
+      {"a read that returns at once", {0xFFFFFFFFu, 0, 0, 5, 3000}, false, {0xFFFFFFFFu, 0, 0, 5, 3000}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
