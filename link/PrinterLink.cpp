@@ -9,7 +9,11 @@ PrinterLink::PrinterLink() : variant_(BuiltLinkVariant()) {}
 
 PrinterLink::~PrinterLink() = default;
 
-void PrinterLink::DestroyPort() { netPort_.reset(); }
+void PrinterLink::DestroyPort() {
+  comPort_.reset();
+  lptPort_.reset();
+  netPort_.reset();
+}
 
 bool PrinterLink::Create(const PortSettings& settings) {
   DestroyPort();
@@ -18,45 +22,51 @@ bool PrinterLink::Create(const PortSettings& settings) {
     return false;
   }
   kind_ = choice->kind;
+  PortSettings portSettings = settings;
+  portSettings.portName = choice->portName;
   switch (kind_) {
+    case LinkKind::Serial:
+      comPort_ = std::make_unique<ComPort>(variant_);
+      return comPort_->SetUp(portSettings);
+    case LinkKind::Parallel:
+      lptPort_ = std::make_unique<LptPort>(variant_);
+      return lptPort_->SetUp(portSettings);
     case LinkKind::Ethernet:
       netPort_ = std::make_unique<NetPort>();
       return netPort_->SetUp(choice->portName, settings.tcpPort);
-    case LinkKind::Serial:
-    case LinkKind::Parallel:
     case LinkKind::USB:
-      // The serial, parallel and USB port classes are not part of the link yet: no port object is
-      // made for these kinds, so the link stays empty and every later operation returns 0.
+      // The USB port class is not part of the link yet: no port object is made for it, so the
+      // link stays empty and every later operation returns 0.
       return false;
   }
   return false;
 }
 
 bool PrinterLink::Open() {
-  if (kind_ == LinkKind::Ethernet && netPort_) {
-    return netPort_->Open();
-  }
+  if (comPort_) return comPort_->Open();
+  if (lptPort_) return lptPort_->Open();
+  if (netPort_) return netPort_->Open();
   return false;
 }
 
 int PrinterLink::Write(const uint8_t* data, uint32_t count) {
-  if (kind_ == LinkKind::Ethernet && netPort_) {
-    return netPort_->Write(data, count);
-  }
+  if (comPort_) return comPort_->Write(data, count);
+  if (lptPort_) return lptPort_->Write(data, count);
+  if (netPort_) return netPort_->Write(data, count);
   return 0;
 }
 
 int PrinterLink::Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs) {
-  if (kind_ == LinkKind::Ethernet && netPort_) {
-    return netPort_->Read(buffer, count, timeoutMs);
-  }
+  if (comPort_) return comPort_->Read(buffer, count, timeoutMs);
+  if (lptPort_) return lptPort_->Read(buffer, count);
+  if (netPort_) return netPort_->Read(buffer, count, timeoutMs);
   return 0;
 }
 
 void PrinterLink::Close() {
-  if (kind_ == LinkKind::Ethernet && netPort_) {
-    netPort_->Close();
-  }
+  if (comPort_) comPort_->Close();
+  if (lptPort_) lptPort_->Close();
+  if (netPort_) netPort_->Close();
   if (variant_ == LinkVariant::PinsetVariant) {
     DestroyPort();
   }

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "link/ComPort.h"
 #include "link/LinkKind.h"
 #include "link/LinkVariant.h"
+#include "link/LptPort.h"
 #include "link/NetPort.h"
 #include "link/PortSettings.h"
 
@@ -29,8 +31,8 @@ class PrinterLink {
   // Closes the port; the Pinset build also destroys the port object.
   void Close();
 
-  // The kind code of the current port object, if there is one.
-  bool HasPort() const { return netPort_ != nullptr; }
+  // Whether there is a port object, and the kind code of it.
+  bool HasPort() const { return comPort_ || lptPort_ || netPort_; }
   LinkKind Kind() const { return kind_; }
   LinkVariant Variant() const { return variant_; }
 
@@ -39,7 +41,10 @@ class PrinterLink {
 
   LinkVariant variant_;
   LinkKind kind_ = LinkKind::Serial;
-  std::unique_ptr<NetPort> netPort_;  // the Ethernet port object (Pinset build)
+  // The one port object, of the kind kind_ names (the USB port is not part of the link yet).
+  std::unique_ptr<ComPort> comPort_;
+  std::unique_ptr<LptPort> lptPort_;
+  std::unique_ptr<NetPort> netPort_;  // the Pinset build's Ethernet port
 };
 
 }  // namespace printerlink

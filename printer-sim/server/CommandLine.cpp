@@ -1,4 +1,4 @@
-// printer-sim [--help] [--listen HOST:PORT] [--state DIR] [--model NAME] [--silent]
+// printer-sim [--help] [--listen HOST:PORT | --serial PATH [--baud N]] [--state DIR] [--model NAME] [--silent]
 //             [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]
 //             [--split-replies N] [--stray-bytes N] [--identity-delay MS]
 #include "printer-sim/server/CommandLine.h"
@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 const char kUsage[] =
-    "usage: printer-sim [--listen 127.0.0.1:9100] [--state DIR] [--model NAME] [--silent]\n"
+    "usage: printer-sim [--listen 127.0.0.1:9100 | --serial PATH [--baud N]] [--state DIR]\n"
+    "                   [--model NAME] [--silent]\n"
     "                   [--reply-delay MS] [--close-after N] [--refuse-two-colour] [--firmware TEXT]\n"
     "                   [--split-replies N] [--stray-bytes N] [--identity-delay MS]\n"
     "\n"
@@ -15,6 +16,10 @@ const char kUsage[] =
     "\n"
     "  --listen HOST:PORT   address to listen on (default 127.0.0.1:9100); port 0 takes a free\n"
     "                       port, and the line \"listening on HOST:PORT\" names the one taken\n"
+    "  --serial PATH        serve on this serial device instead (a port, or one end of a\n"
+    "                       pseudo-terminal pair), raw, 8 data bits, no parity, 1 stop bit;\n"
+    "                       the line \"serving on PATH\" says when it is ready\n"
+    "  --baud N             speed of the serial device (default 19200)\n"
     "  --state DIR          keep the NV memory in DIR/nvstate.txt, and write the printouts\n"
     "                       (DIR/prints/print-NNNN.png) and DIR/transcript.log there; without it\n"
     "                       the NV memory lasts only as long as the program, and printouts and\n"
@@ -65,7 +70,8 @@ bool ParseCommandLine(int argc, char** argv, ServerOptions& options, std::string
       options.printer.faults.refuseTwoColour = true;
     } else if (!hasValue && (arg == "--listen" || arg == "--state" || arg == "--model" ||
                              arg == "--reply-delay" || arg == "--close-after" || arg == "--firmware" ||
-                             arg == "--split-replies" || arg == "--stray-bytes" || arg == "--identity-delay")) {
+                             arg == "--split-replies" || arg == "--stray-bytes" || arg == "--identity-delay" ||
+                             arg == "--serial" || arg == "--baud")) {
       why = arg + " needs a value";
       return false;
     } else if (arg == "--listen") {
@@ -73,6 +79,14 @@ bool ParseCommandLine(int argc, char** argv, ServerOptions& options, std::string
         why = "--listen takes HOST:PORT";
         return false;
       }
+    } else if (arg == "--serial") {
+      options.serialPath = argv[++i];
+    } else if (arg == "--baud") {
+      if (!ParseNumber(argv[++i], 4000000ul, number) || number == 0) {
+        why = "--baud takes a speed in bit/s";
+        return false;
+      }
+      options.baud = static_cast<int>(number);
     } else if (arg == "--state") {
       options.outputDir = argv[++i];
       options.printer.stateDir = options.outputDir;

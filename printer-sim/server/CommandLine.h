@@ -8,6 +8,8 @@
 struct ServerOptions {
   std::string host = "127.0.0.1";
   int port = 9100;
+  std::string serialPath;  // serve on this serial device instead of TCP
+  int baud = 19200;
   std::string outputDir = ".";  // prints/ and transcript.log; the state directory when given
   PrinterOptions printer;
   bool helpRequested = false;

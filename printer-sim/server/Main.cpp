@@ -1,4 +1,4 @@
-// printer-sim: the virtual printer on a real TCP port, with its state, printouts and transcript
+// printer-sim: the virtual printer on a real TCP port or a serial device, with its state, printouts and transcript
 // kept in a folder.
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 
 #include "printer-sim/server/CommandLine.h"
 #include "printer-sim/server/OutputFiles.h"
+#include "printer-sim/server/SerialServer.h"
 #include "printer-sim/server/TcpServer.h"
 
 namespace {
@@ -51,6 +52,20 @@ int main(int argc, char** argv) {
   }
   InstallSignalHandlers();
   const pid_t parent = EndWithParent();
+  const auto stop = [parent] { return stopRequested || getppid() != parent; };
+  if (!options.serialPath.empty()) {
+    const int line = OpenSerialLine(options.serialPath, options.baud, why);
+    if (line < 0) {
+      std::cerr << "printer-sim: cannot serve on serial device " << options.serialPath << ": " << why << "\n";
+      return 1;
+    }
+    VirtualPrinter printer(options.printer);
+    OutputFiles files(options.outputDir);
+    std::cout << "serving on " << options.serialPath << std::endl;
+    ServeSerialLine(line, printer, files, stop);
+    close(line);
+    return 0;
+  }
   int port = options.port;
   const int listener = OpenListener(options.host, port, why);
   if (listener < 0) {
@@ -60,7 +75,7 @@ int main(int argc, char** argv) {
   VirtualPrinter printer(options.printer);
   OutputFiles files(options.outputDir);
   std::cout << "listening on " << options.host << ":" << port << std::endl;
-  ServeConnections(listener, printer, files, [parent] { return stopRequested || getppid() != parent; });
+  ServeConnections(listener, printer, files, stop);
   close(listener);
   return 0;
 }

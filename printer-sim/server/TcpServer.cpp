@@ -18,18 +18,13 @@
 #include <vector>
 
 #include "printer-sim/engine/PrinterConnection.h"
+#include "printer-sim/server/ServerSupport.h"
 
 namespace {
 
 constexpr int kPollMs = 100;
 // Connections served at once; one more is accepted and closed at once, with a message.
 constexpr size_t kMaxConnections = 8;
-
-uint32_t NowMs() {
-  static const auto start = std::chrono::steady_clock::now();
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
-}
 
 // Closes the socket it owns.
 class Socket {
@@ -55,7 +50,7 @@ bool SendAll(int fd, const std::vector<uint8_t>& bytes) {
 }
 
 struct Client {
-  Client(int fd, VirtualPrinter& printer, int id) : socket(fd), connection(printer, NowMs()), number(id) {}
+  Client(int fd, VirtualPrinter& printer, int id) : socket(fd), connection(printer, ServerNowMs()), number(id) {}
   Socket socket;
   PrinterConnection connection;
   int number;
@@ -70,13 +65,13 @@ void ReadFrom(Client& client) {
     client.open = false;
     return;
   }
-  client.connection.Receive(buffer, static_cast<size_t>(n), NowMs());
+  client.connection.Receive(buffer, static_cast<size_t>(n), ServerNowMs());
   if (client.connection.LineDropped()) client.open = false;
 }
 
 void SendReplies(Client& client) {
   PrinterReply reply;
-  while (client.connection.TakeReply(NowMs(), reply)) {
+  while (client.connection.TakeReply(ServerNowMs(), reply)) {
     if (!SendAll(client.socket.fd(), reply.bytes)) client.open = false;
   }
 }
@@ -84,7 +79,7 @@ void SendReplies(Client& client) {
 // Time until the next reply of any client is due, capped at the poll interval.
 int NextWaitMs(const std::vector<std::unique_ptr<Client>>& clients) {
   int wait = kPollMs;
-  const uint32_t now = NowMs();
+  const uint32_t now = ServerNowMs();
   for (const auto& client : clients) {
     uint32_t due = 0;
     if (!client->connection.NextReplyAt(due)) continue;
@@ -103,14 +98,6 @@ void Accept(int listener, VirtualPrinter& printer, std::vector<std::unique_ptr<C
   }
   clients.push_back(std::make_unique<Client>(fd, printer, ++opened));
   std::cerr << "connection " << opened << " opened\n";
-}
-
-// Prints the log lines the printer added since the last call.
-void ShowNewLog(const VirtualPrinter& printer, uint64_t& shown) {
-  const RecentHistory<std::string>& log = printer.Log();
-  for (shown = std::max(shown, log.FirstNumber()); shown < log.EndNumber(); ++shown) {
-    std::cerr << "  " << log.ByNumber(shown) << "\n";
-  }
 }
 
 }  // namespace
@@ -157,13 +144,13 @@ void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files,
     if (watched[0].revents & POLLIN) Accept(listener, printer, clients, opened);
     for (auto& client : clients) {
       SendReplies(*client);
-      if (client->open && client->connection.CommandTimedOut(NowMs())) {
+      if (client->open && client->connection.CommandTimedOut(ServerNowMs())) {
         std::cerr << "connection " << client->number << ": a command stayed incomplete for "
                   << kIncompleteCommandTimeoutMs / 1000 << " s, closing it\n";
         client->open = false;
       }
       if (!client->open) {
-        client->connection.Disconnect(NowMs());
+        client->connection.Disconnect(ServerNowMs());
         std::cerr << "connection " << client->number << " closed\n";
       }
     }
@@ -171,7 +158,7 @@ void ServeConnections(int listener, VirtualPrinter& printer, OutputFiles& files,
     files.WriteNew(printer);
     ShowNewLog(printer, logShown);
   }
-  for (auto& client : clients) client->connection.Disconnect(NowMs());
+  for (auto& client : clients) client->connection.Disconnect(ServerNowMs());
   files.WriteNew(printer);
   ShowNewLog(printer, logShown);
 }

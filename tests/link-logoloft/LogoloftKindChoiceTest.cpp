@@ -35,20 +35,32 @@ TEST(LogoloftKindChoiceTest, PortNameAlonePicksTheKind) {
   }
 }
 
-TEST(LogoloftKindChoiceTest, LinkIsTheLogoloftBuildAndHasNoPortClassesYet) {
+TEST(LogoloftKindChoiceTest, CreateMakesSerialAndParallelPortsWithoutOpeningThem) {
   ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::LogoloftVariant);
-  printerlink::PrinterLink link;
-  EXPECT_EQ(link.Variant(), printerlink::LinkVariant::LogoloftVariant);
-  printerlink::PortSettings settings;
-  settings.portName = "COM1";
-  // The serial, parallel and USB port classes are still to come: Create refuses every kind.
-  EXPECT_FALSE(link.Create(settings));
-  EXPECT_EQ(link.Kind(), printerlink::LinkKind::Serial);
-  EXPECT_FALSE(link.HasPort());
-  EXPECT_FALSE(link.Open());
-  uint8_t byte = 0x10;
-  EXPECT_EQ(link.Write(&byte, 1), 0);
-  EXPECT_EQ(link.Read(&byte, 1, 1000), 0);
+  const struct {
+    const char* portName;
+    bool made;
+    printerlink::LinkKind kind;
+  } cases[] = {
+      {"COM1", true, printerlink::LinkKind::Serial},
+      {"\\\\.\\COM12", true, printerlink::LinkKind::Serial},
+      {"LPT2", true, printerlink::LinkKind::Parallel},
+      // The USB port class is still to come; an empty name is refused.
+      {"\\\\?\\usb#vid_0dd4", false, printerlink::LinkKind::USB},
+      {"", false, printerlink::LinkKind::USB},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.portName);
+    printerlink::PrinterLink link;
+    EXPECT_EQ(link.Variant(), printerlink::LinkVariant::LogoloftVariant);
+    printerlink::PortSettings settings;
+    settings.portName = c.portName;
+    EXPECT_EQ(link.Create(settings), c.made);
+    EXPECT_EQ(link.Kind(), c.kind);
+    uint8_t byte = 0x10;
+    EXPECT_EQ(link.Write(&byte, 1), 0) << "nothing is open yet";
+    EXPECT_EQ(link.Read(&byte, 1, 1000), 0);
+  }
 }
 
 }  // namespace

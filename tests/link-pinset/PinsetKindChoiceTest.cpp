@@ -46,7 +46,7 @@ TEST(PinsetKindChoiceTest, PortNameAndTcpPortPickTheKind) {
   }
 }
 
-TEST(PinsetKindChoiceTest, CreateMakesAPortOnlyForEthernetSoFar) {
+TEST(PinsetKindChoiceTest, CreateMakesSerialParallelAndEthernetPorts) {
   ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::PinsetVariant);
   for (const KindCase& c : kCases) {
     SCOPED_TRACE(c.portName);
@@ -54,10 +54,11 @@ TEST(PinsetKindChoiceTest, CreateMakesAPortOnlyForEthernetSoFar) {
     printerlink::PortSettings settings;
     settings.portName = c.portName;
     settings.tcpPort = c.tcpPort;
-    // The serial, parallel and USB port classes are still to come: Create refuses those kinds.
-    const bool ethernet = c.chosen && c.kind == printerlink::LinkKind::Ethernet;
-    EXPECT_EQ(link.Create(settings), ethernet);
-    EXPECT_EQ(link.HasPort(), ethernet);
+    // The USB port class is still to come: Create refuses that kind.
+    const bool made = c.chosen && c.kind != printerlink::LinkKind::USB;
+    EXPECT_EQ(link.Create(settings), made);
+    EXPECT_EQ(link.HasPort(), made);
+    if (made) EXPECT_EQ(link.Kind(), c.kind);
     uint8_t byte = 0x10;
     EXPECT_EQ(link.Write(&byte, 1), 0);
     EXPECT_EQ(link.Read(&byte, 1, 1000), 0);

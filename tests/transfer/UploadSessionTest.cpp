@@ -158,7 +158,7 @@ TEST_F(UploadSessionTest, FailedConnectionsLeaveTheDialogReady) {
   };
   PrinterTarget unreachable = TcpTarget();
   unreachable.tcpPort = 9101;
-  // The serial, parallel and USB ports are not part of the link yet, so they cannot be opened.
+  // No printer is attached at COM1 or LPT1, and the USB port is not part of the link yet.
   const std::vector<Case> cases = {{unreachable, kConnectFailedText},
                                    {LinkTarget(0, "COM1"), "Error : Openport failed!"},
                                    {LinkTarget(1, "LPT1"), "Error : Openport failed!"},
@@ -175,7 +175,6 @@ TEST_F(UploadSessionTest, FailedConnectionsLeaveTheDialogReady) {
     EXPECT_EQ(session.StatusText(), "Ready downloading.");
   }
   EXPECT_TRUE(printer_->Transcript().empty());
-  EXPECT_EQ(sim::NowMs(), 0u);
 }
 
 TEST_F(UploadSessionTest, ClosingTheWindowStopsBeforeTheNextItem) {

@@ -1,5 +1,6 @@
-// logoloft-cli download: the upload dialog's download of bitmap files to a printer over TCP, with
-// the model's type and line width from the catalogue and the dialog's pacing in real time.
+// logoloft-cli download: the upload dialog's download of bitmap files to a printer over TCP or a
+// serial or parallel device, with the model's type, line width and handshake pair from the
+// catalogue and the dialog's pacing in real time.
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,11 +14,11 @@
 #include "platform/os/ProgramFolder.h"
 #include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
+#include "tools/logoloft-cli/CliTarget.h"
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/LogoList.h"
 #include "tools/logoloft-cli/ProgressDisplay.h"
 #include "tools/logoloft-cli/SocketLayer.h"
-#include "tools/logoloft-cli/TcpTarget.h"
 
 namespace logoloft {
 
@@ -87,14 +88,14 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   std::string why;
   std::vector<std::string> withValue = {"--model", "--catalogue", "--to", "--density"};
   withValue.insert(withValue.end(), kColourOptions.begin(), kColourOptions.end());
+  withValue.insert(withValue.end(), kTargetOptions.begin(), kTargetOptions.end());
   auto parsed = SplitArguments(args, withValue, kColourFlags, why);
   if (!parsed) return UsageError(why);
   if (!parsed->options.count("--model") || !parsed->options.count("--to") || parsed->files.empty()) {
-    return UsageError("download needs --model, --to HOST:PORT and at least one bitmap");
+    return UsageError("download needs --model, --to TARGET and at least one bitmap");
   }
-  auto address = ParseAddress(parsed->options["--to"], why);
   auto density = ReadDensity(*parsed, why);
-  if (!address || !density) return UsageError(why);
+  if (!density) return UsageError(why);
   auto catalogue = CataloguePathOf(*parsed, why);
   if (!catalogue) {
     PrintError(why);
@@ -102,6 +103,8 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   }
   auto model = DownloadableModel(*catalogue, parsed->options["--model"]);
   if (!model) return 1;
+  auto target = ReadTarget(*parsed, model->hwFlow, why);
+  if (!target) return UsageError(why);
   auto colours = ReadColourSettings(*parsed, model->modelType, why);
   if (!colours) return UsageError(why);
 
@@ -119,9 +122,9 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
     return 1;
   }
 
-  if (!StartSocketLayer()) return 1;
-  CliMessages messages;
-  UploadSession session(built.items, model->modelType, TcpTargetFor(*address), messages);
+  if (!target->UsesDevice() && !StartSocketLayer()) return 1;
+  TargetMessages messages(*target);
+  UploadSession session(built.items, model->modelType, target->target, messages);
   return RunDownload(session) ? 0 : 1;
 }
 

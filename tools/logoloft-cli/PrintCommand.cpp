@@ -1,13 +1,14 @@
-// logoloft-cli print: the print dialog's "&Print" of NV bit images stored in a printer over TCP.
+// logoloft-cli print: the print dialog's "&Print" of NV bit images stored in a printer over TCP or a
+// serial or parallel device.
 #include <cstdio>
 #include <string>
 
 #include "logoloft/transfer/StoredLogoPrint.h"
 #include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
+#include "tools/logoloft-cli/CliTarget.h"
 #include "tools/logoloft-cli/Commands.h"
 #include "tools/logoloft-cli/SocketLayer.h"
-#include "tools/logoloft-cli/TcpTarget.h"
 
 namespace logoloft {
 
@@ -31,17 +32,19 @@ std::string NumberRanges(const std::vector<int>& numbers) {
 
 int RunPrintCommand(const std::vector<std::string>& args) {
   std::string why;
-  auto parsed = SplitArguments(args, {"--to", "--quality", "--select"}, {"--header", "--all"}, why);
+  std::vector<std::string> withValue = {"--to", "--quality", "--select"};
+  withValue.insert(withValue.end(), kTargetOptions.begin(), kTargetOptions.end());
+  auto parsed = SplitArguments(args, withValue, {"--header", "--all"}, why);
   if (!parsed) return UsageError(why);
   if (!parsed->options.count("--to") || !parsed->files.empty()) {
-    return UsageError("print needs --to HOST:PORT and takes no files");
+    return UsageError("print needs --to TARGET and takes no files");
   }
   if (parsed->options.count("--select") && parsed->options.count("--all")) {
     return UsageError("print takes --select or --all, not both");
   }
-  auto address = ParseAddress(parsed->options["--to"], why);
-  auto quality = IntegerOption(*parsed, "--quality", 0, 0, 3, why);
-  if (!address || !quality) return UsageError(why);
+  auto target = ReadTarget(*parsed, 0, why);
+  auto quality = target ? IntegerOption(*parsed, "--quality", 0, 0, 3, why) : std::nullopt;
+  if (!target || !quality) return UsageError(why);
 
   // The dialog's choices start at quality 0, no header, all numbers.
   LogoPrintChoice choice;
@@ -52,14 +55,13 @@ int RunPrintCommand(const std::vector<std::string>& args) {
     choice.all = false;
     choice.selection = selection->second;
   }
-  if (!StartSocketLayer()) return 1;
-  CliMessages messages;
-  const std::optional<std::vector<int>> printed =
-      PrintStoredLogos(TcpTargetFor(*address), choice, messages);
+  if (!target->UsesDevice() && !StartSocketLayer()) return 1;
+  TargetMessages messages(*target);
+  const std::optional<std::vector<int>> printed = PrintStoredLogos(target->target, choice, messages);
   if (!printed) return 1;
-  std::printf("sent %zu print command(s) (FS p, quality %d%s) to %s:%d for logo number(s) %s\n",
+  std::printf("sent %zu print command(s) (FS p, quality %d%s) to %s for logo number(s) %s\n",
               printed->size(), *quality, choice.header ? ", each with its header line" : "",
-              address->host.c_str(), address->port,
+              target->shown.c_str(),
               printed->empty() ? "none (the selection is empty)" : NumberRanges(*printed).c_str());
   return 0;
 }

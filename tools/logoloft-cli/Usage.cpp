@@ -14,18 +14,29 @@ const char kShow[] =
     "               [colour options]\n"
     "      Writes the bitmap as loaded, or with --transformed as classified and fitted to W dots.\n";
 const char kDownload[] =
-    "  logoloft-cli download --model NAME [--catalogue NV.inf] --to HOST:PORT\n"
+    "  logoloft-cli download --model NAME [--catalogue NV.inf] --to TARGET\n"
     "               [--density single|double|quad] [colour options] A.bmp [B.bmp ...]\n"
     "      Stores the logos in the printer as the upload dialog does (model types 0 and 1),\n"
     "      with the model's type and width from the catalogue. Without --catalogue the NV.inf\n"
     "      shipped with the program is used: beside logoloft-cli, else the source tree's data/.\n";
 const char kPrint[] =
-    "  logoloft-cli print --to HOST:PORT [--quality 0-3] [--header] [--select TEXT | --all]\n"
+    "  logoloft-cli print --to TARGET [--quality 0-3] [--header] [--select TEXT | --all]\n"
     "      Prints logos stored by a one-colour download (FS p): all numbers 1 to 255, or a\n"
     "      selection such as 1-3,7. Quality 0 normal, 1 double wide, 2 double high, 3 both.\n";
 const char kSend[] =
-    "  logoloft-cli send FILE.prn --to HOST:PORT\n"
-    "      Sends a file's bytes as they are, and waits for the printer to close the line.\n";
+    "  logoloft-cli send FILE.prn --to TARGET\n"
+    "      Sends a file's bytes as they are; over TCP it waits for the printer to close the line,\n"
+    "      to a device it goes in that kind's pieces and pauses.\n";
+
+const char kTargetUsage[] =
+    "targets (--to):\n"
+    "  HOST:PORT        the printer's raw TCP port, e.g. 127.0.0.1:9100\n"
+    "  serial:PATH      a serial device, e.g. serial:/dev/ttyUSB0, with --baud 2400..115200\n"
+    "                   (default 19200), --flow hardware|xon-xoff (default hardware) and\n"
+    "                   --handshake dtr-dsr|rts-cts (default: the model's, else dtr-dsr);\n"
+    "                   items go in 1024-byte pieces 800 ms apart\n"
+    "  lpt:PATH         a parallel or USB printer device (/dev/lp0, /dev/usb/lp0) or a file;\n"
+    "                   items go in 4096-byte pieces 200 ms apart\n";
 
 const char kColourOptions[] =
     "colour options (the main window's colour controls):\n"
@@ -53,10 +64,10 @@ std::string UsageText(const std::string& command) {
   const std::string head = "usage:\n";
   if (command == "prn") return head + kPrn + kColourOptions + kModels;
   if (command == "show") return head + kShow + kColourOptions;
-  if (command == "download") return head + kDownload + kColourOptions + kModels;
-  if (command == "print") return head + kPrint;
-  if (command == "send") return head + kSend;
-  return head + kPrn + kShow + kDownload + kPrint + kSend + kColourOptions + kModels +
+  if (command == "download") return head + kDownload + kTargetUsage + kColourOptions + kModels;
+  if (command == "print") return head + kPrint + kTargetUsage;
+  if (command == "send") return head + kSend + kTargetUsage;
+  return head + kPrn + kShow + kDownload + kPrint + kSend + kTargetUsage + kColourOptions + kModels +
          "Each command's --help shows its own usage.\n";
 }
 

@@ -1,32 +1,20 @@
 // The devices of the simulated machine by name, and their open files.
 #include "platform/sim/devices/DeviceTable.h"
 
-#include "platform/common/AsciiCase.h"
+#include "platform/common/DeviceNameKey.h"
 
 namespace sim::devices {
-namespace {
-
-// "\\.\COM10" and "com10" name the same device.
-std::string DeviceKey(const std::string& name) {
-  std::string key = common::UpperAscii(name);
-  const std::string local = "\\\\.\\";
-  if (key.compare(0, local.size(), local) == 0) key.erase(0, local.size());
-  return key;
-}
-
-}  // namespace
-
 std::shared_ptr<SimDevice> DeviceTable::Find(const std::string& name) const {
-  auto found = devices_.find(DeviceKey(name));
+  auto found = devices_.find(common::DeviceNameKey(name));
   return found == devices_.end() ? nullptr : found->second;
 }
 
 void DeviceTable::Add(std::shared_ptr<SimDevice> device) {
-  const std::string key = DeviceKey(device->name);
+  const std::string key = common::DeviceNameKey(device->name);
   devices_[key] = std::move(device);
 }
 
-void DeviceTable::Remove(const std::string& name) { devices_.erase(DeviceKey(name)); }
+void DeviceTable::Remove(const std::string& name) { devices_.erase(common::DeviceNameKey(name)); }
 
 void DeviceFile::Closing(uint64_t nowMs) {
   device->open = false;
