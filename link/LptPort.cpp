@@ -82,8 +82,7 @@ bool LptPort::Open() {
   }
   const CommTimeouts t = LptTimeoutsInEffect(timeouts_, windows9x);
   // A port driver that takes no time-outs or purge still writes and reads.
-  os::SetCommTimeouts(device_.Get(), {t.ReadIntervalTimeout, t.ReadTotalTimeoutMultiplier, t.ReadTotalTimeoutConstant,
-                                      t.WriteTotalTimeoutMultiplier, t.WriteTotalTimeoutConstant});
+  os::SetCommTimeouts(device_.Get(), t);
   os::PurgeComm(device_.Get(), kPurgeAll);
   if (variant_ == LinkVariant::PinsetVariant) os::FlushFileBuffers(device_.Get());
   opened_ = true;

@@ -4,16 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/os/Comm.h"
+
 namespace printerlink {
 
-// The five millisecond time-outs of a device, in the order and with the names the platform gives them.
-struct CommTimeouts {
-  uint32_t ReadIntervalTimeout = 0;
-  uint32_t ReadTotalTimeoutMultiplier = 0;
-  uint32_t ReadTotalTimeoutConstant = 0;
-  uint32_t WriteTotalTimeoutMultiplier = 0;
-  uint32_t WriteTotalTimeoutConstant = 0;
-};
+// The five millisecond time-outs of a device, as the platform carries them.
+using CommTimeouts = os::CommTimeouts;
 
 struct PortSettings {
   int32_t interfaceKind = 0;  // a LinkKind code; NV.inf may hold other values
