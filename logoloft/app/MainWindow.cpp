@@ -75,9 +75,9 @@ MainWindow::MainWindow(MainWindowServices& services, std::string infPath, printe
 
 bool MainWindow::OnInitDialog() {
   Host().AddSystemMenuItem(kIdmAbout, Host().StringResource(kIdsAbout));
-  Host().AddListColumn(kIdcLogoList, {"No.", 30});
-  Host().AddListColumn(kIdcLogoList, {"Name", 140});
-  Host().AddListColumn(kIdcLogoList, {"Size", 50});
+  Host().List(kIdcLogoList).AddColumn({"No.", 30});
+  Host().List(kIdcLogoList).AddColumn({"Name", 140});
+  Host().List(kIdcLogoList).AddColumn({"Size", 50});
   InitColourControls();
   if (std::atoi(ReadProfileText("COMMON", "USEPSP", infPath_).c_str()) != 0) {
     services_.DiscoverPort(infPath_);
@@ -120,8 +120,8 @@ void MainWindow::LoadSettings() {
 void MainWindow::ShowConfiguration() {
   DisplayedSettings shown{modelName_, modelType_, port_, usbDisplayName_};
   for (const DisplayField& field : ConfigurationDisplay(shown)) {
-    if (field.text) Host().SetText(field.id, *field.text);
-    Host().Enable(field.id, field.enabled);
+    if (field.text) Host().Item(field.id).SetText(*field.text);
+    Host().Item(field.id).Enable(field.enabled);
   }
 }
 
@@ -158,7 +158,7 @@ void MainWindow::OnDownload() {
   }
   ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single,
                              [this](const Bitmap& classified) {
-                               Host().DrawImage(kIdcTransformedFrame, classified);
+                               Host().Frame(kIdcTransformedFrame).Draw(classified);
                              }};
   if (t == kModelTypeImpact) {
     const std::optional<DotDensity> density = AskDotDensity(Host());
@@ -206,9 +206,9 @@ void MainWindow::OnPaint() {
   Bitmap source;
   if (!LoadBitmapFile(previewPath_, source)) return;
   const PreviewImages previews = RenderPreview(source, colour_.Settings(), colour_.Colours(),
-                                               Host().FrameWidth(kIdcSourceFrame), lineWidth_);
-  Host().DrawImage(kIdcSourceFrame, previews.original);
-  Host().DrawImage(kIdcTransformedFrame, previews.transformed);
+                                               Host().Frame(kIdcSourceFrame).Width(), lineWidth_);
+  Host().Frame(kIdcSourceFrame).Draw(previews.original);
+  Host().Frame(kIdcTransformedFrame).Draw(previews.transformed);
 }
 
 void MainWindow::OnSysCommand(int command) {

@@ -23,17 +23,17 @@ PrintDialog::PrintDialog(PrinterTarget target)
 }
 
 bool PrintDialog::OnInitDialog() {
-  for (int id : {kIdcQualityNormal, kIdcNoHeader, kIdcRangeAll}) Host().SetCheck(id, true);
+  for (int id : {kIdcQualityNormal, kIdcNoHeader, kIdcRangeAll}) Host().Button(id).SetCheck(true);
   return true;
 }
 
 void PrintDialog::OnRangeSelection() {
   choice_.all = false;
-  Host().SetFocus(kIdcSelectionEdit);
+  Host().Item(kIdcSelectionEdit).Focus();
 }
 
 void PrintDialog::OnPrint() {
-  choice_.selection = Host().Text(kIdcSelectionEdit);
+  choice_.selection = Host().Item(kIdcSelectionEdit).Text();
   PrintStoredLogos(target_, choice_);
 }
 
