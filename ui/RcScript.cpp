@@ -39,7 +39,7 @@ ClassStyle StyleOf(const ControlEntry& c) {
     case ControlClass::Slider: return {"msctls_trackbar32", "TBS_HORZ | TBS_AUTOTICKS"};
     case ControlClass::Progress: return {"msctls_progress32", "WS_BORDER"};
     case ControlClass::IpAddress: return {"SysIPAddress32", "0x0"};
-    case ControlClass::Tab: return {"SysTabControl32", "TCS_TABS | TCS_SINGLELINE"};
+    case ControlClass::Tab: return {"SysTabControl32", "TCS_TABS | TCS_SINGLELINE | WS_CLIPSIBLINGS"};
     case ControlClass::UpDown:
       return {"msctls_updown32", "UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS"};
     case ControlClass::OwnerDrawList:

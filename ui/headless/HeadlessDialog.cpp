@@ -206,8 +206,7 @@ bool HeadlessDialog::Type(int id, const std::string& text) {
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     return false;  // the edit refuses every key but a digit
   }
-  // A one-line edit keeps the first line of what is pasted into it.
-  c->text = (c->entry.style & kMultiLine) ? text : text.substr(0, text.find_first_of("\r\n"));
+  c->text = text;
   Deliver([this, id] { dialog_.Dispatch(id, Event::TextChanged); });
   return true;
 }
