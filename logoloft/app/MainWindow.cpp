@@ -110,7 +110,9 @@ void MainWindow::LoadSettings() {
   modelType_ = selection.modelType;
   lineWidth_ = selection.receiptWidth;
   list_.SetLimits(selection.downMax, selection.memorySize);
-  printerlink::PortSettings loaded = LoadLogoloftPortSettings(infPath_);
+  const LoadedPortSettings load = LoadLogoloftPortSettings(infPath_);
+  if (load.message) ShowMessage(load.message, os::kMbOk);
+  printerlink::PortSettings loaded = load.settings;
   // Only a serial port has a baud rate in NV.inf; the others show the one held so far.
   if (loaded.interfaceKind != static_cast<int>(printerlink::LinkKind::Serial)) loaded.baudRate = port_.baudRate;
   port_ = loaded;
