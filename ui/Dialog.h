@@ -53,12 +53,13 @@ class Dialog {
   // After the dialog has ended, before its window goes.
   virtual void OnDestroy() {}
 
+  // A message box owned by this window, through the platform's message box.
+  int MessageBox(const std::string& text, const std::string& caption, uint32_t type);
+
  protected:
   DialogHost& Host() { return *host_; }
   const DialogHost& Host() const { return *host_; }
   void EndDialog(int result) { host_->EndDialog(result); }
-  // A message box owned by this window, through the platform's message box.
-  int MessageBox(const std::string& text, const std::string& caption, uint32_t type);
 
   // The message map.
   template <class T>

@@ -15,6 +15,7 @@
 #include "logoloft/app/PrintDialog.h"
 #include "logoloft/app/ResolutionDialog.h"
 #include "logoloft/app/UploadDialog.h"
+#include "logoloft/app/WindowMessages.h"
 #include "logoloft/catalogue/CommonKeys.h"
 #include "logoloft/catalogue/LogoloftPortSettings.h"
 #include "logoloft/catalogue/ModelCatalogue.h"
@@ -186,9 +187,11 @@ void MainWindow::OnDownload() {
 
 void MainWindow::OnPrint() {
   switch (modelType_) {
-    case kModelTypeImpact:
-      PrintStoredImpactImages(TargetOf(port_));
+    case kModelTypeImpact: {
+      WindowMessages messages(*this);
+      PrintStoredImpactImages(TargetOf(port_), messages);
       break;
+    }
     case kModelTypeOneColour: {
       PrintDialog print(TargetOf(port_));
       Host().RunModal(print);

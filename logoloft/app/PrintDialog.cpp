@@ -6,6 +6,7 @@
 
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/LogoloftTemplates.h"
+#include "logoloft/app/WindowMessages.h"
 
 namespace logoloft {
 
@@ -34,7 +35,8 @@ void PrintDialog::OnRangeSelection() {
 
 void PrintDialog::OnPrint() {
   choice_.selection = Host().Item(kIdcSelectionEdit).Text();
-  PrintStoredLogos(target_, choice_);
+  WindowMessages messages(*this);
+  PrintStoredLogos(target_, choice_, messages);
 }
 
 }  // namespace logoloft

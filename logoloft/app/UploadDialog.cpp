@@ -16,7 +16,7 @@ constexpr int kItemTimer = 1;
 UploadDialog::UploadDialog(const std::vector<DownloadItem>& items, int modelType,
                            PrinterTarget target, std::string modelName)
     : ui::Dialog(UploadTemplate()),
-      session_(items, modelType, std::move(target)),
+      session_(items, modelType, std::move(target), messages_),
       modelName_(std::move(modelName)) {
   On(kIdcDownloadStart, ui::Event::Clicked, &UploadDialog::OnDownloadStart);
   On(kIdcSaveFile, ui::Event::Clicked, &UploadDialog::OnSaveFile);
