@@ -55,6 +55,8 @@ phase "imports of the win32 build (Windows 2000 and later)" imports
 phase "conversion commands under Wine (win32 build, 32-bit)" wine_commands
 phase "Logoloft window under Wine (win32 build, 32-bit)" wine_window
 phase "Logoloft download and print under Wine (win32 build, 32-bit)" wine_download
+phase "dialog framework's control sampler under Wine (32-bit)" \
+  timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
 
 printf '\n=== summary\n'
 failed=0

@@ -25,6 +25,12 @@ enum class ControlClass {
   Slider,
   Progress,
   IpAddress,
+  Tab,            // a tab control; its pages are windows of their own (WindowKind::ChildPage)
+  UpDown,         // arrows that step the control placed before it (its buddy) and show the number there
+  OwnerDrawList,  // a list box whose entries the dialog measures and draws; each has item data
+  CheckList,      // a sorted list box with a check box before every entry
+  BitmapStatic,   // a static showing a bitmap resource (ControlEntry::resource)
+  IconStatic,     // a static showing an icon resource (ControlEntry::resource)
 };
 
 // Style bits of a control.
@@ -36,6 +42,8 @@ constexpr uint32_t kMultiSelect = 1u << 4;  // list view, list box: several rows
 constexpr uint32_t kMultiLine = 1u << 5;    // a button or label whose text wraps
 constexpr uint32_t kReadOnly = 1u << 6;     // edit
 constexpr uint32_t kCentred = 1u << 7;      // label text centred
+constexpr uint32_t kDigitsOnly = 1u << 8;   // edit: typing takes digits only
+// kMultiLine on an edit: several lines, Enter starts a new one, a vertical scroll bar.
 
 // A control without an id of its own (labels, group boxes).
 constexpr int kNoId = -1;
@@ -49,6 +57,13 @@ struct ControlEntry {
   std::string text;
   int x = 0, y = 0, width = 0, height = 0;  // dialog units
   uint32_t style = 0;
+  int resource = 0;  // bitmap and icon statics: the resource number shown at first
+};
+
+// What kind of window a description makes.
+enum class WindowKind {
+  Dialog,     // a popup dialog, run modally or shown modeless
+  ChildPage,  // a page placed inside a tab control of another window; no frame of its own
 };
 
 // An entry of the program's string table.
@@ -63,6 +78,11 @@ struct DialogTemplate {
   std::string caption;
   int width = 0, height = 0;  // dialog units
   bool minimiseBox = false;
+  WindowKind kind = WindowKind::Dialog;
+  bool titleBar = true;   // a caption and the system menu; false: a plain bordered box
+  bool topmost = false;   // stays above the windows of other programs
+  int icon = 0;           // the icon resource of the window's title bar; 0: the program's own icon
+                          // for a window without an owner, none otherwise
   std::vector<ControlEntry> controls;
   // The entries of the program's string table that this dialog loads (DialogHost::StringResource).
   std::vector<StringEntry> strings;

@@ -23,8 +23,13 @@ ClassStyle StyleOf(const ControlEntry& c) {
     case ControlClass::Frame: return {"Button", "BS_GROUPBOX"};
     case ControlClass::Label: return {"Static", (c.style & kCentred) ? "SS_CENTER" : "SS_LEFT"};
     case ControlClass::Swatch: return {"Static", "SS_OWNERDRAW"};
-    case ControlClass::Edit:
-      return {"Edit", std::string("ES_AUTOHSCROLL | WS_BORDER") + ((c.style & kReadOnly) ? " | ES_READONLY" : "")};
+    case ControlClass::Edit: {
+      std::string style = (c.style & kMultiLine) ? "ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_BORDER"
+                                                 : "ES_AUTOHSCROLL | WS_BORDER";
+      if (c.style & kReadOnly) style += " | ES_READONLY";
+      if (c.style & kDigitsOnly) style += " | ES_NUMBER";
+      return {"Edit", style};
+    }
     case ControlClass::ListView:
       return {"SysListView32", std::string("LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER") +
                                    (multi ? "" : " | LVS_SINGLESEL")};
@@ -34,6 +39,16 @@ ClassStyle StyleOf(const ControlEntry& c) {
     case ControlClass::Slider: return {"msctls_trackbar32", "TBS_HORZ | TBS_AUTOTICKS"};
     case ControlClass::Progress: return {"msctls_progress32", "WS_BORDER"};
     case ControlClass::IpAddress: return {"SysIPAddress32", "0x0"};
+    case ControlClass::Tab: return {"SysTabControl32", "TCS_TABS | TCS_SINGLELINE | WS_CLIPSIBLINGS"};
+    case ControlClass::UpDown:
+      return {"msctls_updown32", "UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS"};
+    case ControlClass::OwnerDrawList:
+      return {"ListBox", "LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER"};
+    case ControlClass::CheckList:
+      return {"ListBox",
+              "LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER"};
+    case ControlClass::BitmapStatic: return {"Static", "SS_BITMAP"};
+    case ControlClass::IconStatic: return {"Static", "SS_ICON"};
   }
   return {"Static", "SS_LEFT"};
 }
@@ -58,6 +73,17 @@ std::string CommonStyle(uint32_t style) {
   return out;
 }
 
+// The STYLE, EXSTYLE and CAPTION lines of the window itself.
+std::string WindowLines(const DialogTemplate& d) {
+  if (d.kind == WindowKind::ChildPage) return "STYLE DS_SETFONT | DS_FIXEDSYS | DS_CONTROL | WS_CHILD\n";
+  std::string out = "STYLE DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | DS_CENTER | WS_POPUP";
+  out += d.titleBar ? " | WS_CAPTION | WS_SYSMENU" : " | WS_BORDER";
+  out += d.minimiseBox ? " | WS_MINIMIZEBOX\n" : "\n";
+  if (d.topmost) out += "EXSTYLE WS_EX_TOPMOST\n";
+  if (d.titleBar) out += "CAPTION " + Quoted(d.caption) + "\n";
+  return out;
+}
+
 std::string Numbers(int x, int y, int w, int h) {
   return std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(w) + ", " +
          std::to_string(h);
@@ -68,9 +94,7 @@ std::string Numbers(int x, int y, int w, int h) {
 std::string DialogResourceText(const DialogTemplate& d) {
   std::string out = d.symbol + " DIALOGEX 0, 0, " + std::to_string(d.width) + ", " +
                     std::to_string(d.height) + "\n";
-  out += "STYLE DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU";
-  out += d.minimiseBox ? " | WS_MINIMIZEBOX\n" : "\n";
-  out += "CAPTION " + Quoted(d.caption) + "\n";
+  out += WindowLines(d);
   out += "FONT 8, \"MS Shell Dlg\", 400, 0, 0x1\nBEGIN\n";
   for (const ControlEntry& c : d.controls) {
     const ClassStyle cs = StyleOf(c);

@@ -15,6 +15,7 @@
 #include "logoloft/app/PrintDialog.h"
 #include "logoloft/app/ResolutionDialog.h"
 #include "logoloft/app/UploadDialog.h"
+#include "logoloft/app/WindowMessages.h"
 #include "logoloft/catalogue/CommonKeys.h"
 #include "logoloft/catalogue/LogoloftPortSettings.h"
 #include "logoloft/catalogue/ModelCatalogue.h"
@@ -75,9 +76,9 @@ MainWindow::MainWindow(MainWindowServices& services, std::string infPath, printe
 
 bool MainWindow::OnInitDialog() {
   Host().AddSystemMenuItem(kIdmAbout, Host().StringResource(kIdsAbout));
-  Host().AddListColumn(kIdcLogoList, {"No.", 30});
-  Host().AddListColumn(kIdcLogoList, {"Name", 140});
-  Host().AddListColumn(kIdcLogoList, {"Size", 50});
+  Host().List(kIdcLogoList).AddColumn({"No.", 30});
+  Host().List(kIdcLogoList).AddColumn({"Name", 140});
+  Host().List(kIdcLogoList).AddColumn({"Size", 50});
   InitColourControls();
   if (std::atoi(ReadProfileText("COMMON", "USEPSP", infPath_).c_str()) != 0) {
     services_.DiscoverPort(infPath_);
@@ -110,7 +111,9 @@ void MainWindow::LoadSettings() {
   modelType_ = selection.modelType;
   lineWidth_ = selection.receiptWidth;
   list_.SetLimits(selection.downMax, selection.memorySize);
-  printerlink::PortSettings loaded = LoadLogoloftPortSettings(infPath_);
+  const LoadedPortSettings load = LoadLogoloftPortSettings(infPath_);
+  if (load.message) ShowMessage(load.message, os::kMbOk);
+  printerlink::PortSettings loaded = load.settings;
   // Only a serial port has a baud rate in NV.inf; the others show the one held so far.
   if (loaded.interfaceKind != static_cast<int>(printerlink::LinkKind::Serial)) loaded.baudRate = port_.baudRate;
   port_ = loaded;
@@ -120,8 +123,8 @@ void MainWindow::LoadSettings() {
 void MainWindow::ShowConfiguration() {
   DisplayedSettings shown{modelName_, modelType_, port_, usbDisplayName_};
   for (const DisplayField& field : ConfigurationDisplay(shown)) {
-    if (field.text) Host().SetText(field.id, *field.text);
-    Host().Enable(field.id, field.enabled);
+    if (field.text) Host().Item(field.id).SetText(*field.text);
+    Host().Item(field.id).Enable(field.enabled);
   }
 }
 
@@ -158,7 +161,7 @@ void MainWindow::OnDownload() {
   }
   ItemBuildSettings settings{t, lineWidth_, colour_.Colours(), DotDensity::Single,
                              [this](const Bitmap& classified) {
-                               Host().DrawImage(kIdcTransformedFrame, classified);
+                               Host().Frame(kIdcTransformedFrame).Draw(classified);
                              }};
   if (t == kModelTypeImpact) {
     const std::optional<DotDensity> density = AskDotDensity(Host());
@@ -184,9 +187,11 @@ void MainWindow::OnDownload() {
 
 void MainWindow::OnPrint() {
   switch (modelType_) {
-    case kModelTypeImpact:
-      PrintStoredImpactImages(TargetOf(port_));
+    case kModelTypeImpact: {
+      WindowMessages messages(*this);
+      PrintStoredImpactImages(TargetOf(port_), messages);
       break;
+    }
     case kModelTypeOneColour: {
       PrintDialog print(TargetOf(port_));
       Host().RunModal(print);
@@ -206,9 +211,9 @@ void MainWindow::OnPaint() {
   Bitmap source;
   if (!LoadBitmapFile(previewPath_, source)) return;
   const PreviewImages previews = RenderPreview(source, colour_.Settings(), colour_.Colours(),
-                                               Host().FrameWidth(kIdcSourceFrame), lineWidth_);
-  Host().DrawImage(kIdcSourceFrame, previews.original);
-  Host().DrawImage(kIdcTransformedFrame, previews.transformed);
+                                               Host().Frame(kIdcSourceFrame).Width(), lineWidth_);
+  Host().Frame(kIdcSourceFrame).Draw(previews.original);
+  Host().Frame(kIdcTransformedFrame).Draw(previews.transformed);
 }
 
 void MainWindow::OnSysCommand(int command) {

@@ -26,46 +26,46 @@ int RadioOf(ColourChoice choice) {
 }  // namespace
 
 void MainWindow::InitColourControls() {
-  Host().SetSliderRange(kIdcThresholdSlider, 0, kMaxThreshold);
-  Host().SetSliderRange(kIdcRValueSlider, 0, kMaxColourValue);
-  Host().SetSliderRange(kIdcLValueSlider, 0, kMaxColourValue);
+  Host().Slider(kIdcThresholdSlider).SetRange(0, kMaxThreshold);
+  Host().Slider(kIdcRValueSlider).SetRange(0, kMaxColourValue);
+  Host().Slider(kIdcLValueSlider).SetRange(0, kMaxColourValue);
   for (int slider : {kIdcThresholdSlider, kIdcRValueSlider, kIdcLValueSlider}) {
-    Host().SetSliderSteps(slider, 1, 1);
+    Host().Slider(slider).SetSteps(1, 1);
   }
   ShowColourControls();
 }
 
 void MainWindow::ShowColourControls() {
-  Host().SetSliderPos(kIdcThresholdSlider, colour_.Threshold());
-  Host().SetSliderPos(kIdcRValueSlider, colour_.RValue());
-  Host().SetSliderPos(kIdcLValueSlider, colour_.LValue());
+  Host().Slider(kIdcThresholdSlider).SetPos(colour_.Threshold());
+  Host().Slider(kIdcRValueSlider).SetPos(colour_.RValue());
+  Host().Slider(kIdcLValueSlider).SetPos(colour_.LValue());
   for (ColourChoice c : {ColourChoice::Red, ColourChoice::Green, ColourChoice::Blue, ColourChoice::NotUsed}) {
-    Host().SetCheck(RadioOf(c), c == colour_.Choice());
+    Host().Button(RadioOf(c)).SetCheck(c == colour_.Choice());
   }
-  Host().SetCheck(kIdcInvert, colour_.Invert());
-  Host().SetText(kIdcNotUsed, colour_.Invert() ? "Black Only" : "Not Used");
-  Host().SetText(kIdcThresholdEdit, std::to_string(colour_.Threshold()));
-  Host().SetText(kIdcRValueEdit, std::to_string(colour_.RValue()));
-  Host().SetText(kIdcLValueEdit, std::to_string(colour_.LValue()));
+  Host().Button(kIdcInvert).SetCheck(colour_.Invert());
+  Host().Item(kIdcNotUsed).SetText(colour_.Invert() ? "Black Only" : "Not Used");
+  Host().Item(kIdcThresholdEdit).SetText(std::to_string(colour_.Threshold()));
+  Host().Item(kIdcRValueEdit).SetText(std::to_string(colour_.RValue()));
+  Host().Item(kIdcLValueEdit).SetText(std::to_string(colour_.LValue()));
   ShowSwatches();
 }
 
 void MainWindow::RecomputeFromSliders() {
-  colour_.Recompute(Host().SliderPos(kIdcThresholdSlider), Host().SliderPos(kIdcRValueSlider),
-                    Host().SliderPos(kIdcLValueSlider));
-  Host().SetText(kIdcThresholdEdit, std::to_string(colour_.Threshold()));
-  Host().SetText(kIdcRValueEdit, std::to_string(colour_.RValue()));
-  Host().SetText(kIdcLValueEdit, std::to_string(colour_.LValue()));
+  colour_.Recompute(Host().Slider(kIdcThresholdSlider).Pos(), Host().Slider(kIdcRValueSlider).Pos(),
+                    Host().Slider(kIdcLValueSlider).Pos());
+  Host().Item(kIdcThresholdEdit).SetText(std::to_string(colour_.Threshold()));
+  Host().Item(kIdcRValueEdit).SetText(std::to_string(colour_.RValue()));
+  Host().Item(kIdcLValueEdit).SetText(std::to_string(colour_.LValue()));
   ShowSwatches();
 }
 
 void MainWindow::ShowSwatches() {
   const Swatches& s = colour_.SwatchColours();
-  Host().SetFillColour(kIdcThresholdSwatch, s.threshold);
-  Host().SetFillColour(kIdcRValueSwatch, s.rValue);
-  Host().SetFillColour(kIdcLValueSwatch, s.lValue);
-  Host().SetFillColour(kIdcRColourSwatch, s.rColour);
-  Host().SetFillColour(kIdcLColourSwatch, s.lColour);
+  Host().Swatch(kIdcThresholdSwatch).SetFill(s.threshold);
+  Host().Swatch(kIdcRValueSwatch).SetFill(s.rValue);
+  Host().Swatch(kIdcLValueSwatch).SetFill(s.lValue);
+  Host().Swatch(kIdcRColourSwatch).SetFill(s.rColour);
+  Host().Swatch(kIdcLColourSwatch).SetFill(s.lColour);
 }
 
 void MainWindow::StoreIntoCurrentLogo() {
@@ -80,8 +80,8 @@ void MainWindow::OnSliderReleased() {
 
 void MainWindow::ChooseColour(ColourChoice choice) {
   colour_.ChooseColour(choice);
-  Host().SetSliderPos(kIdcThresholdSlider, colour_.Threshold());
-  Host().SetSliderPos(kIdcRValueSlider, colour_.RValue());
+  Host().Slider(kIdcThresholdSlider).SetPos(colour_.Threshold());
+  Host().Slider(kIdcRValueSlider).SetPos(colour_.RValue());
   RecomputeFromSliders();
   Host().Invalidate();
   StoreIntoCurrentLogo();
@@ -93,12 +93,12 @@ void MainWindow::OnBlue() { ChooseColour(ColourChoice::Blue); }
 void MainWindow::OnNotUsed() { ChooseColour(ColourChoice::NotUsed); }
 
 void MainWindow::OnInvert() {
-  const bool on = Host().IsChecked(kIdcInvert);
-  Host().SetText(kIdcNotUsed, on ? "Black Only" : "Not Used");
+  const bool on = Host().Button(kIdcInvert).IsChecked();
+  Host().Item(kIdcNotUsed).SetText(on ? "Black Only" : "Not Used");
   colour_.SetInvert(on);
   // A colour choice is chosen again for the new state, and that stores into the current logo.
-  Host().SetSliderPos(kIdcThresholdSlider, colour_.Threshold());
-  Host().SetSliderPos(kIdcRValueSlider, colour_.RValue());
+  Host().Slider(kIdcThresholdSlider).SetPos(colour_.Threshold());
+  Host().Slider(kIdcRValueSlider).SetPos(colour_.RValue());
   RecomputeFromSliders();
   Host().Invalidate();
   if (colour_.Choice() != ColourChoice::NotUsed) StoreIntoCurrentLogo();
@@ -108,11 +108,11 @@ void MainWindow::OnInvert() {
 // slider's range (an empty edit is let be while typing), else the edit shows its value again. The
 // sliders, and so the settings, do not follow a typed value.
 void MainWindow::KeepTypedValueInRange(int editId, int maximum, int shown) {
-  const std::string typed = Host().Text(editId);
+  const std::string typed = Host().Item(editId).Text();
   if (typed.empty()) return;
   const bool digits = typed.size() <= 3 && typed.find_first_not_of("0123456789") == std::string::npos;
   if (digits && std::stoi(typed) <= maximum) return;
-  Host().SetText(editId, std::to_string(shown));
+  Host().Item(editId).SetText(std::to_string(shown));
 }
 
 void MainWindow::OnThresholdTyped() { KeepTypedValueInRange(kIdcThresholdEdit, kMaxThreshold, colour_.Threshold()); }
@@ -120,7 +120,7 @@ void MainWindow::OnRValueTyped() { KeepTypedValueInRange(kIdcRValueEdit, kMaxCol
 void MainWindow::OnLValueTyped() { KeepTypedValueInRange(kIdcLValueEdit, kMaxColourValue, colour_.LValue()); }
 
 void MainWindow::EnableColourControls(bool enable) {
-  for (int id : kModelDependentControls) Host().Enable(id, enable);
+  for (int id : kModelDependentControls) Host().Item(id).Enable(enable);
 }
 
 void MainWindow::SetColourControlsAtStart() {

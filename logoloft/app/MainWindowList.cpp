@@ -40,11 +40,11 @@ void MainWindow::RestoreLogoList() {
 }
 
 void MainWindow::FillList() {
-  Host().ClearListRows(kIdcLogoList);
-  for (const LogoImage& logo : list_.Entries()) Host().AddListRow(kIdcLogoList, LogoList::RowCells(logo));
+  Host().List(kIdcLogoList).ClearRows();
+  for (const LogoImage& logo : list_.Entries()) Host().List(kIdcLogoList).AddRow(LogoList::RowCells(logo));
 }
 
-void MainWindow::ShowFooter() { Host().SetText(kIdcListFooter, list_.FooterText()); }
+void MainWindow::ShowFooter() { Host().Item(kIdcListFooter).SetText(list_.FooterText()); }
 
 void MainWindow::OnOpenFile() {
   ui::FileDialogRequest request;
@@ -63,7 +63,7 @@ void MainWindow::OnOpenFile() {
 }
 
 void MainWindow::OnListSelect(int row) {
-  const int number = std::atoi(Host().ListCell(kIdcLogoList, row, 0).c_str());
+  const int number = std::atoi(Host().List(kIdcLogoList).Cell(row, 0).c_str());
   if (number != currentNumber_) {
     currentNumber_ = number;
     if (const LogoImage* logo = list_.FindNumber(number)) {
@@ -77,7 +77,7 @@ void MainWindow::OnListSelect(int row) {
 }
 
 void MainWindow::OnRemove() {
-  const std::vector<int> rows = Host().SelectedListRows(kIdcLogoList);
+  const std::vector<int> rows = Host().List(kIdcLogoList).SelectedRows();
   if (rows.empty()) {
     ShowMessage("Without a bmpfile being selected.", os::kMbOk | os::kMbIconExclamation);
     return;
@@ -98,7 +98,7 @@ void MainWindow::OnRemove() {
 }
 
 void MainWindow::OnReset() {
-  Host().ClearListRows(kIdcLogoList);
+  Host().List(kIdcLogoList).ClearRows();
   previewPath_.clear();
   currentNumber_ = -1;
   list_.Clear();

@@ -6,6 +6,7 @@
 
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/LogoloftTemplates.h"
+#include "logoloft/app/WindowMessages.h"
 
 namespace logoloft {
 
@@ -23,18 +24,19 @@ PrintDialog::PrintDialog(PrinterTarget target)
 }
 
 bool PrintDialog::OnInitDialog() {
-  for (int id : {kIdcQualityNormal, kIdcNoHeader, kIdcRangeAll}) Host().SetCheck(id, true);
+  for (int id : {kIdcQualityNormal, kIdcNoHeader, kIdcRangeAll}) Host().Button(id).SetCheck(true);
   return true;
 }
 
 void PrintDialog::OnRangeSelection() {
   choice_.all = false;
-  Host().SetFocus(kIdcSelectionEdit);
+  Host().Item(kIdcSelectionEdit).Focus();
 }
 
 void PrintDialog::OnPrint() {
-  choice_.selection = Host().Text(kIdcSelectionEdit);
-  PrintStoredLogos(target_, choice_);
+  choice_.selection = Host().Item(kIdcSelectionEdit).Text();
+  WindowMessages messages(*this);
+  PrintStoredLogos(target_, choice_, messages);
 }
 
 }  // namespace logoloft

@@ -9,14 +9,14 @@ namespace logoloft {
 ResolutionDialog::ResolutionDialog() : ui::Dialog(ResolutionTemplate()) {}
 
 bool ResolutionDialog::OnInitDialog() {
-  Host().SetCheck(kIdcSingleDensity, true);
+  Host().Button(kIdcSingleDensity).SetCheck(true);
   return true;
 }
 
 void ResolutionDialog::OnOK() {
-  if (Host().IsChecked(kIdcQuadDensity)) {
+  if (Host().Button(kIdcQuadDensity).IsChecked()) {
     choice_ = DotDensity::Quad;
-  } else if (Host().IsChecked(kIdcDoubleDensity)) {
+  } else if (Host().Button(kIdcDoubleDensity).IsChecked()) {
     choice_ = DotDensity::Double;
   } else {
     choice_ = DotDensity::Single;

@@ -16,7 +16,7 @@ constexpr int kItemTimer = 1;
 UploadDialog::UploadDialog(const std::vector<DownloadItem>& items, int modelType,
                            PrinterTarget target, std::string modelName)
     : ui::Dialog(UploadTemplate()),
-      session_(items, modelType, std::move(target)),
+      session_(items, modelType, std::move(target), messages_),
       modelName_(std::move(modelName)) {
   On(kIdcDownloadStart, ui::Event::Clicked, &UploadDialog::OnDownloadStart);
   On(kIdcSaveFile, ui::Event::Clicked, &UploadDialog::OnSaveFile);
@@ -24,7 +24,7 @@ UploadDialog::UploadDialog(const std::vector<DownloadItem>& items, int modelType
 
 bool UploadDialog::OnInitDialog() {
   Host().SetCaption(modelName_ + " " + Template().caption);
-  Host().SetProgressRange(kIdcUploadProgress, 0, session_.ProgressMax());
+  Host().Progress(kIdcUploadProgress).SetRange(0, session_.ProgressMax());
   ShowSession();
   return true;
 }
@@ -42,10 +42,10 @@ void UploadDialog::OnTimer(int timerId) {
 }
 
 void UploadDialog::ShowSession() {
-  Host().SetText(kIdcUploadStatus, session_.StatusText());
-  Host().SetProgressPos(kIdcUploadProgress, session_.ProgressPosition());
+  Host().Item(kIdcUploadStatus).SetText(session_.StatusText());
+  Host().Progress(kIdcUploadProgress).SetPos(session_.ProgressPosition());
   const bool enabled = session_.ButtonsEnabled();
-  for (int id : {kIdcDownloadStart, kIdcSaveFile, kIdcUploadCancel}) Host().Enable(id, enabled);
+  for (int id : {kIdcDownloadStart, kIdcSaveFile, kIdcUploadCancel}) Host().Item(id).Enable(enabled);
   if (const std::optional<uint32_t> due = session_.NextTimerMs()) Host().SetTimer(kItemTimer, *due);
 }
 

@@ -8,6 +8,7 @@
 
 #include "logoloft/download/DownloadItems.h"
 #include "logoloft/transfer/PrinterTarget.h"
+#include "logoloft/app/WindowMessages.h"
 #include "logoloft/transfer/UploadSession.h"
 #include "ui/Dialog.h"
 
@@ -30,6 +31,7 @@ class UploadDialog : public ui::Dialog {
   // Shows the session's status text, progress and buttons, and runs timer 1 when it is due.
   void ShowSession();
 
+  WindowMessages messages_{*this};
   UploadSession session_;
   std::string modelName_;
 };

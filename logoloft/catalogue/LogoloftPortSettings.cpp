@@ -5,15 +5,12 @@
 
 #include "link/LinkKind.h"
 #include "logoloft/catalogue/ProfileReader.h"
-#include "platform/os/MessageBox.h"
 
 namespace logoloft {
 
 namespace {
 
 constexpr const char* kSection = "COMMUNICATION";
-
-void ShowLogoloftMessage(const char* text) { os::MessageBoxA(nullptr, text, "Logoloft", os::kMbOk); }
 
 int ParityCode(const std::string& text) {
   if (text == "ODD") return 1;
@@ -40,12 +37,13 @@ std::string DottedAddress(const std::string& infPath) {
 
 }  // namespace
 
-printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
-  printerlink::PortSettings settings;
+LoadedPortSettings LoadLogoloftPortSettings(const std::string& infPath) {
+  LoadedPortSettings loaded;
+  printerlink::PortSettings& settings = loaded.settings;
   settings.interfaceKind = ReadProfileInt(kSection, "INTERFACE", 0, infPath);
   std::string portName = ReadProfileText(kSection, "PORTNAME", infPath);
   if (portName.empty()) {
-    ShowLogoloftMessage("Failed to load Port Name");
+    loaded.message = "Failed to load Port Name";
     settings.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::Serial);
     portName = "COM1";
   }
@@ -67,7 +65,7 @@ printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
     case static_cast<int32_t>(printerlink::LinkKind::USB):
       settings.portName = ReadProfileText(kSection, "USBPORT", infPath);
       if (settings.portName.empty()) {
-        ShowLogoloftMessage("Failed to load PortNmae");
+        loaded.message = "Failed to load PortNmae";
       }
       settings.rxBufferSize = 4096;
       break;
@@ -84,7 +82,7 @@ printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath) {
   settings.timeouts.ReadTotalTimeoutConstant = 0;
   settings.timeouts.WriteTotalTimeoutMultiplier = 5;
   settings.timeouts.WriteTotalTimeoutConstant = 3000;
-  return settings;
+  return loaded;
 }
 
 }  // namespace logoloft

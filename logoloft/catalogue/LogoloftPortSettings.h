@@ -7,8 +7,14 @@
 
 namespace logoloft {
 
-// Fills the record from NV.inf; shows "Failed to load Port Name" (and falls back to serial "COM1")
-// or "Failed to load PortNmae" (USB without a device path) in Logoloft's message box.
-printerlink::PortSettings LoadLogoloftPortSettings(const std::string& infPath);
+struct LoadedPortSettings {
+  printerlink::PortSettings settings;
+  // What the window tells the user, or null: "Failed to load Port Name" (no port name; the
+  // settings fall back to serial "COM1") or "Failed to load PortNmae" (USB without a device path).
+  const char* message = nullptr;
+};
+
+// Fills the record from NV.inf.
+LoadedPortSettings LoadLogoloftPortSettings(const std::string& infPath);
 
 }  // namespace logoloft

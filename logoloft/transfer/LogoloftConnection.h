@@ -25,7 +25,7 @@ class LogoloftConnection {
   // that fails goes to `messages`; a link that cannot be opened shows `openFailedText` there,
   // unless it is null.
   bool Open(const PrinterTarget& target, const char* openFailedText,
-            TransferMessages& messages = BoxMessages());
+            TransferMessages& messages);
   bool IsOpen() const { return opened_ != Opened::None; }
 
   // The bytes written: the NetPort sends the whole buffer at once (all or 0), the link writes as

@@ -64,9 +64,9 @@ std::optional<std::vector<int>> PrintStoredLogos(const PrinterTarget& target,
   return numbers;
 }
 
-bool PrintStoredImpactImages(const PrinterTarget& target) {
+bool PrintStoredImpactImages(const PrinterTarget& target, TransferMessages& messages) {
   LogoloftConnection connection;
-  if (!connection.Open(target, nullptr)) return false;
+  if (!connection.Open(target, nullptr, messages)) return false;
   for (int n = 1; n <= kImpactImageCount; ++n) Send(connection, *EncodePrintImpactImage(n));
   return true;
 }

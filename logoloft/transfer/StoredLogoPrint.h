@@ -31,10 +31,10 @@ Bytes LogoHeaderBlock(int n);
 // the connection failed. Its messages go to `messages`.
 std::optional<std::vector<int>> PrintStoredLogos(const PrinterTarget& target,
                                                  const LogoPrintChoice& choice,
-                                                 TransferMessages& messages = BoxMessages());
+                                                 TransferMessages& messages);
 
 // "Print" of an impact model: ESC g n for n = 1 .. 10 over its own connection. False when the
-// connection failed (a NetPort shows why; a link that cannot be opened shows nothing).
-bool PrintStoredImpactImages(const PrinterTarget& target);
+// connection failed (a NetPort's failure goes to `messages`; a link that cannot be opened is not told).
+bool PrintStoredImpactImages(const PrinterTarget& target, TransferMessages& messages);
 
 }  // namespace logoloft

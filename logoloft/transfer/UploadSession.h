@@ -20,7 +20,7 @@ class UploadSession {
  public:
   // `items` belong to the main window and must outlive the session.
   UploadSession(const std::vector<DownloadItem>& items, int modelType, PrinterTarget target,
-                TransferMessages& messages = BoxMessages());
+                TransferMessages& messages);
 
   // "Download Start": connects and sends the header; on success the buttons are disabled and
   // timer 1 is due in 1000 ms (after the 6000 ms an FS q header needs).

@@ -80,7 +80,7 @@ TEST_F(ShippedCatalogueTest, SavedSelectionIsTheP8OnCom1) {
   EXPECT_EQ(ReadCaption(kInfPath).rfind("P-8 NV Logo Utility V", 0), 0u);
   EXPECT_EQ(ReadSubDescription(kInfPath), "P-8");
 
-  const printerlink::PortSettings port = LoadLogoloftPortSettings(kInfPath);
+  const printerlink::PortSettings port = LoadLogoloftPortSettings(kInfPath).settings;
   EXPECT_EQ(std::tie(port.interfaceKind, port.portName, port.baudRate, port.dataBits, port.parity,
                      port.stopBits, port.flowControl),
             std::make_tuple(0, std::string("COM1"), 19200, 8, 0, 0, 0));

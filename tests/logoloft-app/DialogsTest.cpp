@@ -2,13 +2,11 @@
 // committed dialog templates being exactly what the descriptions give.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/LogoloftTemplates.h"
 #include "logoloft/app/ResolutionDialog.h"
 #include "platform/sim/SimReset.h"
+#include "tests/fixtures/CommittedFile.h"
 #include "ui/RcScript.h"
 #include "ui/headless/HeadlessDialog.h"
 
@@ -49,17 +47,7 @@ TEST(ResolutionDialogTest, OkReturnsTheChosenDensityAndAnythingElseCancels) {
 }
 
 TEST(ResourceScriptTest, CommittedDialogsMatchTheDescriptions) {
-  const std::string expected =
-      ui::DialogResourceScript(LogoloftDialogTemplates());
-  const std::string committed = std::string(P8_SOURCE_DIR) + "/logoloft/win32/LogoloftDialogs.rc";
-  std::ifstream in(committed, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (text.str() != expected) {
-    const std::string fresh = std::string(P8_BINARY_DIR) + "/LogoloftDialogs.rc";
-    std::ofstream(fresh, std::ios::binary) << expected;
-    FAIL() << committed << " is out of date; the fresh script is at " << fresh;
-  }
+  ExpectCommittedFileIsCurrent("logoloft/win32/LogoloftDialogs.rc", ui::DialogResourceScript(LogoloftDialogTemplates()));
 }
 
 TEST(ResourceScriptTest, StylesAndTextsAreWrittenAsTheScriptSpellsThem) {

@@ -113,6 +113,27 @@ TEST_F(MainWindowTest, PortSettingReloadsEverythingWhateverTheDialogAnswers) {
   EXPECT_TRUE(host->Control(kIdcGreen).checked) << "the choice is kept";
 }
 
+TEST_F(MainWindowTest, PortsThatNvInfCannotNameAreToldInTheWindowsOwnBox) {
+  const struct {
+    std::vector<std::string> communication;
+    const char* message;
+    const char* portShown;
+  } cases[] = {
+      {{"INTERFACE=3", "BAUDRATE=9600"}, "Failed to load Port Name", "COM1"},
+      {{"INTERFACE=2", "PORTNAME=USB001:"}, "Failed to load PortNmae", "USB001:"},
+  };
+  for (const auto& c : cases) {
+    sim::ResetMessageBoxes();
+    PutInf(1, 10, 256, 576, c.communication);
+    Open();
+    ASSERT_EQ(sim::MessageBoxes().size(), 1u) << c.message;
+    EXPECT_EQ(sim::MessageBoxes()[0].text, c.message);
+    EXPECT_EQ(sim::MessageBoxes()[0].caption, "Logoloft");
+    EXPECT_TRUE(sim::MessageBoxes()[0].hasOwner) << "the window's own box";
+    EXPECT_EQ(host->Control(kIdcPortValue).text, c.portShown);
+  }
+}
+
 TEST_F(MainWindowTest, DestructionGivesThePrintersBackAndAboutOpensDialog100) {
   PutInf(1, 10, 256);
   Open();

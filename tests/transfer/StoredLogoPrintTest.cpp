@@ -53,7 +53,7 @@ TEST_F(StoredLogoPrintTest, EachChoiceSendsItsBytes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FreshPrinter();
-    EXPECT_TRUE(PrintStoredLogos(TcpTarget(), c.choice));
+    EXPECT_TRUE(PrintStoredLogos(TcpTarget(), c.choice, messages));
     EXPECT_EQ(printer_->ReceivedBytes(), c.bytes);
     EXPECT_TRUE(sim::MessageBoxes().empty());
     EXPECT_EQ(sim::OpenSocketCount(), 0);
@@ -61,7 +61,7 @@ TEST_F(StoredLogoPrintTest, EachChoiceSendsItsBytes) {
 }
 
 TEST_F(StoredLogoPrintTest, AllPrintsEveryNumberFrom1To255) {
-  EXPECT_TRUE(PrintStoredLogos(TcpTarget(), LogoPrintChoice{}));
+  EXPECT_TRUE(PrintStoredLogos(TcpTarget(), LogoPrintChoice{}, messages));
   Bytes expected;
   for (int n = 1; n <= 255; ++n) expected.insert(expected.end(), {0x1C, 0x70, uint8_t(n), 0x00});
   EXPECT_EQ(printer_->ReceivedBytes(), expected);
@@ -69,8 +69,8 @@ TEST_F(StoredLogoPrintTest, AllPrintsEveryNumberFrom1To255) {
 
 TEST_F(StoredLogoPrintTest, EveryPrintHasItsOwnConnection) {
   const LogoPrintChoice choice = Selection("1", NvPrintMode::Normal, true);
-  ASSERT_TRUE(PrintStoredLogos(TcpTarget(), choice));
-  ASSERT_TRUE(PrintStoredLogos(TcpTarget(), choice));
+  ASSERT_TRUE(PrintStoredLogos(TcpTarget(), choice, messages));
+  ASSERT_TRUE(PrintStoredLogos(TcpTarget(), choice, messages));
   // Each print ends its page when its connection closes: the header line and the logo on one.
   EXPECT_EQ(printer_->Pages().size(), 2u);
   EXPECT_EQ(printer_->ReceivedBytes().size(), 2 * (30 + 4u));
@@ -94,7 +94,7 @@ TEST_F(StoredLogoPrintTest, RefusalsPrintNothingAndCloseTheConnection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     sim::ResetMessageBoxes();
-    EXPECT_FALSE(PrintStoredLogos(c.target, c.choice));
+    EXPECT_FALSE(PrintStoredLogos(c.target, c.choice, messages));
     ASSERT_EQ(sim::MessageBoxes().size(), 1u);
     EXPECT_EQ(sim::MessageBoxes()[0].text, c.message);
     EXPECT_EQ(sim::OpenSocketCount(), 0);
@@ -103,14 +103,14 @@ TEST_F(StoredLogoPrintTest, RefusalsPrintNothingAndCloseTheConnection) {
 }
 
 TEST_F(StoredLogoPrintTest, ImpactPrintSendsEscG1To10) {
-  EXPECT_TRUE(PrintStoredImpactImages(TcpTarget()));
+  EXPECT_TRUE(PrintStoredImpactImages(TcpTarget(), messages));
   Bytes expected;
   for (int n = 1; n <= 10; ++n) expected.insert(expected.end(), {0x1B, 0x67, uint8_t(n)});
   EXPECT_EQ(printer_->ReceivedBytes(), expected);
   EXPECT_EQ(sim::OpenSocketCount(), 0);
 
   // A link that cannot be opened prints nothing and, as the window does, says nothing.
-  EXPECT_FALSE(PrintStoredImpactImages(LinkTarget(0, "COM1")));
+  EXPECT_FALSE(PrintStoredImpactImages(LinkTarget(0, "COM1"), messages));
   EXPECT_TRUE(sim::MessageBoxes().empty());
 }
 

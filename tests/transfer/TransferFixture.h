@@ -14,6 +14,7 @@
 #include "logoloft/download/DownloadItems.h"
 #include "logoloft/transfer/PrinterTarget.h"
 #include "logoloft/transfer/UploadSession.h"
+#include "platform/os/MessageBox.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimFiles.h"
 #include "platform/sim/SimMessageBoxes.h"
@@ -24,6 +25,16 @@
 #include "tests/fixtures/NetPortMessages.h"
 
 using namespace logoloft;
+
+// What the transfers report, shown the way Logoloft's windows show it: boxes captioned "Logoloft",
+// and the NetPort's own boxes for a connection that could not be made.
+class BoxedMessages : public TransferMessages {
+ public:
+  void Show(const char* text, uint32_t type) override { os::MessageBoxA(nullptr, text, kLogoloftCaption, type); }
+  void ConnectFailed(const PrinterTarget&, printerlink::NetPortFailure failure, int) override {
+    printerlink::NetPort::ShowFailure(failure);
+  }
+};
 
 class TransferTest : public ::testing::Test {
  protected:
@@ -93,6 +104,7 @@ class TransferTest : public ::testing::Test {
     return texts;
   }
 
+  BoxedMessages messages;
   std::unique_ptr<VirtualPrinter> printer_;
 };
 

@@ -23,7 +23,7 @@ class UploadSessionTest : public TransferTest {};
 TEST_F(UploadSessionTest, ThreeLogosFollowTheTimelineOfATypicalRequest) {
   const std::vector<DownloadItem> items = SampleItems(1, kThreeLogos);
   ASSERT_EQ(items.size(), 3u);
-  UploadSession session(items, 1, TcpTarget());
+  UploadSession session(items, 1, TcpTarget(), messages);
   EXPECT_EQ(session.StatusText(), "Ready downloading.");
   EXPECT_TRUE(session.ButtonsEnabled());
 
@@ -67,7 +67,7 @@ TEST_F(UploadSessionTest, AnImpactDownloadSendsTheLengthTableAsItsFirstItem) {
   ASSERT_EQ(items.size(), 3u);
   ASSERT_EQ(items[0].name, "HeadCommnad");
   ASSERT_EQ(items[0].data.size(), 4u);
-  UploadSession session(items, 0, TcpTarget());
+  UploadSession session(items, 0, TcpTarget(), messages);
   session.Start();
   EXPECT_EQ(sim::NowMs(), 0u);  // no settling wait after ESC g 0
   sim::AdvanceMs(*session.NextTimerMs());
@@ -87,7 +87,7 @@ TEST_F(UploadSessionTest, SaveFileHoldsExactlyTheBytesADownloadSends) {
     SCOPED_TRACE(modelType);
     FreshPrinter();
     const std::vector<DownloadItem> items = SampleItems(modelType, {"one-colour.bmp", "gradient.bmp"});
-    UploadSession session(items, modelType, TcpTarget());
+    UploadSession session(items, modelType, TcpTarget(), messages);
     ASSERT_TRUE(session.SaveFile("C:\\out\\logos.prn"));
     EXPECT_EQ(sim::OpenSocketCount(), 0);
     ASSERT_EQ(sim::MessageBoxes().size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(UploadSessionTest, AFileThatCannotBeWrittenSaysSoAndKeepsItsContent) {
   const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp"});
   sim::PutFile("C:\\out\\kept.prn", {1, 2, 3});
   sim::FailWrites("C:\\out\\kept.prn", true);
-  UploadSession session(items, 1, TcpTarget());
+  UploadSession session(items, 1, TcpTarget(), messages);
   EXPECT_FALSE(session.SaveFile("C:\\out\\kept.prn"));
   EXPECT_EQ(sim::FileBytes("C:\\out\\kept.prn"), (Bytes{1, 2, 3}));
   ASSERT_EQ(sim::MessageBoxes().size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(UploadSessionTest, ADroppedLineFailsTheItemAndTheDownloadGoesOn) {
   const std::vector<DownloadItem> items = SampleItems(1, kThreeLogos);
   // The line drops inside the second record.
   printer_->Faults().closeAfterBytes = 3 + items[0].data.size() + items[1].data.size() / 2;
-  UploadSession session(items, 1, TcpTarget());
+  UploadSession session(items, 1, TcpTarget(), messages);
   session.Start();
   std::vector<std::string> statusTexts;
   while (std::optional<uint32_t> delay = session.NextTimerMs()) {
@@ -138,7 +138,7 @@ TEST_F(UploadSessionTest, ALineDroppedInsideTheHeaderFailsEveryItem) {
   // socket; the failure shows on the first item.
   const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp", "gradient.bmp"});
   printer_->Faults().closeAfterBytes = 2;
-  UploadSession session(items, 1, TcpTarget());
+  UploadSession session(items, 1, TcpTarget(), messages);
   session.Start();
   EXPECT_TRUE(MessageTexts().empty());
   while (std::optional<uint32_t> delay = session.NextTimerMs()) {
@@ -167,7 +167,7 @@ TEST_F(UploadSessionTest, FailedConnectionsLeaveTheDialogReady) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     sim::ResetMessageBoxes();
-    UploadSession session(items, 1, c.target);
+    UploadSession session(items, 1, c.target, messages);
     session.Start();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
     EXPECT_FALSE(session.NextTimerMs());
@@ -179,7 +179,7 @@ TEST_F(UploadSessionTest, FailedConnectionsLeaveTheDialogReady) {
 
 TEST_F(UploadSessionTest, ClosingTheWindowStopsBeforeTheNextItem) {
   const std::vector<DownloadItem> items = SampleItems(1, kThreeLogos);
-  UploadSession session(items, 1, TcpTarget());
+  UploadSession session(items, 1, TcpTarget(), messages);
   session.Start();
   sim::AdvanceMs(*session.NextTimerMs());
   session.Tick();
@@ -194,7 +194,7 @@ TEST_F(UploadSessionTest, ClosingTheWindowStopsBeforeTheNextItem) {
 
 TEST_F(UploadSessionTest, StartingAgainRepeatsTheWholeDownload) {
   const std::vector<DownloadItem> items = SampleItems(0, {"one-colour.bmp"});
-  UploadSession session(items, 0, TcpTarget());
+  UploadSession session(items, 0, TcpTarget(), messages);
   session.Start();
   RunTimer(session);
   const Bytes once = printer_->ReceivedBytes();
@@ -212,7 +212,7 @@ TEST_F(UploadSessionTest, AnEmptyItemIsSentAsNothingAndTheDownloadCompletes) {
   items[1].data.clear();
   items[0].data[0] = 0x00;
   items[0].data[1] = 0x00;
-  UploadSession session(items, 0, TcpTarget());
+  UploadSession session(items, 0, TcpTarget(), messages);
   session.Start();
   RunTimer(session);
   EXPECT_EQ(session.Completed(), std::optional<bool>(true));

@@ -43,18 +43,18 @@ class TestDialog : public ui::Dialog {
     On(kSlider, ui::Event::SliderReleased, &TestDialog::OnSlider);
   }
   bool OnInitDialog() override {
-    Host().SetSliderRange(kSlider, 0, 50);
-    for (int i = 0; i < 4; ++i) Host().AddListRow(kList, {std::to_string(i)});
+    Host().Slider(kSlider).SetRange(0, 50);
+    for (int i = 0; i < 4; ++i) Host().List(kList).AddRow({std::to_string(i)});
     return true;
   }
   void OnTimer(int id) override { ticks.push_back({id, sim::NowMs()}); if (ticks.size() == 3) Host().KillTimer(id); }
   void OnDestroy() override { ++destroyed; }
   void OnGo() {
     Host().SetTimer(7, 100);
-    if (MessageBox("Sure?", "Test", os::kMbYesNo) == os::kIdNo) Host().SetText(kGo, "No");
+    if (MessageBox("Sure?", "Test", os::kMbYesNo) == os::kIdNo) Host().Item(kGo).SetText("No");
   }
   void OnRow(int row) { rows.push_back(row); }
-  void OnSlider() { sliderSeen = Host().SliderPos(kSlider); }
+  void OnSlider() { sliderSeen = Host().Slider(kSlider).Pos(); }
 
   std::vector<std::pair<int, uint32_t>> ticks;
   std::vector<int> rows;

@@ -106,6 +106,43 @@ bool SetControlText(HWND control, const std::string& text) {
   return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), result) && result != 0;
 }
 
+bool SelectTab(HWND tab, int index) {
+  DWORD_PTR count = 0, selected = 0;
+  if (index < 0 || !Send(tab, TCM_GETITEMCOUNT, 0, 0, count) || index >= static_cast<int>(count)) return false;
+  return Send(tab, TCM_SETCURFOCUS, static_cast<WPARAM>(index), 0) && Send(tab, TCM_GETCURSEL, 0, 0, selected) &&
+         static_cast<int>(selected) == index;
+}
+
+// A click at a point of a control's client area: the button goes down, then up.
+bool ClickAt(HWND control, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  return PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, at) != 0 && PostMessageA(control, WM_LBUTTONUP, 0, at) != 0;
+}
+
+bool ClickListEntryBox(HWND list, int index) {
+  DWORD_PTR count = 0, top = 0, height = 0;
+  if (index < 0 || !Send(list, LB_GETCOUNT, 0, 0, count) || index >= static_cast<int>(count) ||
+      !Send(list, LB_GETTOPINDEX, 0, 0, top) || !Send(list, LB_GETITEMHEIGHT, 0, 0, height)) {
+    return false;
+  }
+  const int row = index - static_cast<int>(top);
+  const int side = static_cast<int>(height);
+  return ClickAt(list, side / 2, row * side + side / 2);
+}
+
+bool ListEntryData(HWND list, int index, DWORD_PTR& data) {
+  DWORD_PTR count = 0;
+  if (index < 0 || !Send(list, LB_GETCOUNT, 0, 0, count) || index >= static_cast<int>(count)) return false;
+  return Send(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0, data);
+}
+
+bool ClickArrow(HWND upDown, bool up) {
+  RECT r{};
+  if (!GetClientRect(upDown, &r)) return false;
+  const int x = (r.right - r.left) / 2;
+  return ClickAt(upDown, x, up ? r.bottom / 4 : r.bottom * 3 / 4);
+}
+
 bool PressButton(HWND button) { return PostMessageA(button, BM_CLICK, 0, 0) != 0; }
 
 HWND MessageBoxButton(HWND box) {

@@ -23,6 +23,22 @@ bool PressButton(HWND button);
 // False when the list did not answer, has no such row, or does not show the row selected afterwards.
 bool SelectListRow(HWND list, int row);
 
+// Chooses tab `index` of a tab control as the keyboard would (TCM_SETCURFOCUS), so its window is
+// told of the change; false when the tab control does not show that tab selected afterwards.
+bool SelectTab(HWND tab, int index);
+
+// Clicks the check box of entry `index` of a check list (an owner-drawn list box that draws a check
+// box at the left of every entry), with the mouse messages a click gives; false when the list has
+// no such entry or did not take the messages.
+bool ClickListEntryBox(HWND list, int index);
+
+// The item data of entry `index` of a list box (a check list of the dialog framework keeps 1 there
+// for a ticked entry); false when the list has no such entry.
+bool ListEntryData(HWND list, int index, DWORD_PTR& data);
+
+// Clicks the upper (up) or lower (down) arrow of an up-down control.
+bool ClickArrow(HWND upDown, bool up);
+
 // The button a message box's OK is: the child with id IDOK, else its first button.
 HWND MessageBoxButton(HWND box);
 

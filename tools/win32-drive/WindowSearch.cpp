@@ -21,7 +21,19 @@ bool Matches(HWND window, const Search& search) {
     HWND text = GetDlgItem(window, kMessageTextId);
     return text != nullptr && WindowClass(text) == "Static";
   }
-  return search.controlId == -1 || GetDlgItem(window, search.controlId) != nullptr;
+  return search.controlId == -1 || FindControlIn(window, search.controlId) != nullptr;
+}
+
+struct Descendant {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK VisitDescendant(HWND window, LPARAM context) {
+  Descendant& search = *reinterpret_cast<Descendant*>(context);
+  if (GetDlgCtrlID(window) != search.id || !IsWindowVisible(window)) return TRUE;
+  search.found = window;
+  return FALSE;
 }
 
 BOOL CALLBACK Visit(HWND window, LPARAM context) {
@@ -53,6 +65,13 @@ std::string WindowClass(HWND window) {
   char name[256];
   const int length = GetClassNameA(window, name, sizeof name);
   return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+HWND FindControlIn(HWND window, int id) {
+  if (HWND child = GetDlgItem(window, id)) return child;
+  Descendant search{id, nullptr};
+  EnumChildWindows(window, &VisitDescendant, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 HWND FindTopLevel(const std::string& caption, int controlId) {

@@ -26,8 +26,12 @@ std::string WindowCaption(HWND window);
 // The window's class name, e.g. "#32770" for dialogs, "Button", "Static".
 std::string WindowClass(HWND window);
 
+// The control `id` of `window`: a child, or else a visible control of a page inside it (a child
+// window that holds controls of its own). nullptr when there is none.
+HWND FindControlIn(HWND window, int id);
+
 // A visible top-level window whose caption is exactly `caption`; when `controlId` is not -1, only
-// one that has a child control with that id. nullptr when there is none.
+// one that has that control (FindControlIn). nullptr when there is none.
 HWND FindTopLevel(const std::string& caption, int controlId = -1);
 
 // FindTopLevel, asked again every 100 ms until the deadline.

@@ -34,9 +34,14 @@ const char kUsage[] =
     "       dialog-drive wait-text CAPTION ID TEXT [SECONDS]\n"
     "       dialog-drive checked CAPTION ID               succeed when button ID is checked\n"
     "       dialog-drive select-row CAPTION ID ROW        select row ROW (from 0) of list ID\n"
+    "       dialog-drive select-tab CAPTION ID TAB        choose tab TAB (from 0) of tab control ID\n"
+    "       dialog-drive tick CAPTION ID ENTRY            click the check box of a check list's entry\n"
+    "       dialog-drive entry-checked CAPTION ID ENTRY   succeed when a check list's entry is ticked\n"
+    "       dialog-drive spin CAPTION ID up|down          click an arrow of up-down control ID\n"
     "       dialog-drive message CAPTION [SECONDS]        print a message box's text, press OK\n"
     "       dialog-drive controls CAPTION                 list the window's controls\n"
-    "IDs are decimal or 0x hexadecimal; SECONDS default to 30.\n";
+    "IDs are decimal or 0x hexadecimal; SECONDS default to 30. A control ID is looked for among the\n"
+    "window's controls, then among the visible controls of its pages.\n";
 
 int Fail(const std::string& why) {
   std::fprintf(stderr, "dialog-drive: %s\n", why.c_str());
@@ -82,7 +87,7 @@ HWND FindControl(const std::string& caption, int id, std::string& why) {
               : "no visible window " + Quoted(caption);
     return nullptr;
   }
-  return GetDlgItem(window, id);
+  return drive::FindControlIn(window, id);
 }
 
 int Wait(const std::string& caption, double seconds) {
@@ -203,6 +208,31 @@ int SelectRow(const std::string& caption, int id, int row) {
   return 0;
 }
 
+// The entry-taking commands: select-tab, tick, entry-checked.
+int OnEntry(const std::string& command, const std::string& caption, int id, int entry) {
+  std::string why;
+  HWND control = FindControl(caption, id, why);
+  if (control == nullptr) return Fail(why);
+  const std::string what = "control " + std::to_string(id) + " of " + Quoted(caption) + " (" +
+                           drive::WindowClass(control) + ")";
+  if (command == "select-tab") {
+    return drive::SelectTab(control, entry) ? 0 : Fail(what + " did not select tab " + std::to_string(entry));
+  }
+  if (command == "tick") {
+    return drive::ClickListEntryBox(control, entry) ? 0 : Fail(what + " has no entry " + std::to_string(entry));
+  }
+  DWORD_PTR data = 0;
+  if (!drive::ListEntryData(control, entry, data)) return Fail(what + " has no entry " + std::to_string(entry));
+  return data != 0 ? 0 : Fail("entry " + std::to_string(entry) + " of " + what + " is not ticked");
+}
+
+int Spin(const std::string& caption, int id, const std::string& direction) {
+  std::string why;
+  HWND control = FindControl(caption, id, why);
+  if (control == nullptr) return Fail(why);
+  return drive::ClickArrow(control, direction == "up") ? 0 : Fail("cannot click up-down " + std::to_string(id));
+}
+
 int Message(const std::string& caption, double seconds) {
   const Deadline deadline(seconds);
   HWND box = nullptr;
@@ -280,6 +310,19 @@ int main(int argc, char** argv) {
       return UsageError("select-row takes CAPTION, a list's control ID and a ROW number");
     }
     return SelectRow(caption, id, row);
+  }
+  if (command == "select-tab" || command == "tick" || command == "entry-checked") {
+    int entry = 0;
+    if (args.size() != 4 || !hasId || !ParseId(args[3], entry)) {
+      return UsageError(command + " takes CAPTION, a control ID and an index from 0");
+    }
+    return OnEntry(command, caption, id, entry);
+  }
+  if (command == "spin") {
+    if (args.size() != 4 || !hasId || (args[3] != "up" && args[3] != "down")) {
+      return UsageError("spin takes CAPTION, an up-down's control ID and up or down");
+    }
+    return Spin(caption, id, args[3]);
   }
   if (command == "wait-text") {
     if (args.size() < 4 || args.size() > 5 || !hasId || (args.size() == 5 && !ParseSeconds(args[4], seconds))) {

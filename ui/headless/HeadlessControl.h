@@ -14,6 +14,23 @@
 
 namespace ui {
 
+class HeadlessDialog;
+
+// One call on an owner-drawn entry's canvas.
+struct CanvasCall {
+  enum class Kind { Fill, FocusFrame, Text } kind;
+  ColourRef colour = 0;
+  std::string text;
+};
+
+// One drawing of an owner-drawn entry, as the dialog made it.
+struct DrawnItem {
+  int index = -1;
+  DrawAction action = DrawAction::Entire;
+  bool selected = false;
+  std::vector<CanvasCall> calls;
+};
+
 struct HeadlessControl {
   ControlEntry entry;
   std::string text;
@@ -24,19 +41,28 @@ struct HeadlessControl {
   std::vector<ListColumn> columns;
   std::vector<std::vector<std::string>> rows;
   std::set<int> selectedRows;
-  // List and combo boxes.
+  // List boxes of every kind and combo boxes: entries, the current one, item data, check marks.
   std::vector<std::string> items;
   int currentItem = -1;
-  // Sliders and progress bars.
+  std::vector<uint32_t> itemData;
+  std::vector<bool> itemChecked;
+  int itemHeight = 0;             // owner-drawn lists: the height the dialog answered
+  std::vector<DrawnItem> drawn;   // owner-drawn lists: the drawings since the last paint
+  // Sliders, progress bars, up-down controls.
   int minimum = 0;
   int maximum = 100;
   int pos = 0;
   int tickFrequency = 1;
   int pageSize = 1;
+  int step = 10;
   std::array<uint8_t, 4> ipAddress{};
-  // Owner-drawn statics and frames.
+  // Tab controls: the tab titles and their pages.
+  std::vector<std::string> tabs;
+  std::vector<HeadlessDialog*> pages;
+  // Owner-drawn statics and frames; bitmap and icon statics.
   std::optional<ColourRef> fillColour;
   std::optional<Bitmap> image;  // the picture of the last paint
+  int resource = 0;
 };
 
 }  // namespace ui

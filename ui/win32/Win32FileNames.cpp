@@ -1,5 +1,5 @@
 // The text forms of the common file dialogs.
-#include "ui/win32/FileNames.h"
+#include "ui/win32/Win32FileNames.h"
 
 #include <algorithm>
 
