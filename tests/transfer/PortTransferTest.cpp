@@ -41,7 +41,7 @@ TEST_F(PortTransferTest, ADownloadGoesOutInTheKindsPiecesAndPauses) {
     FreshPorts();
     const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp", "gradient.bmp"});
     ASSERT_GT(items[0].data.size(), 4096u) << "the record must take several pieces of either kind";
-    UploadSession session(items, 1, LinkTarget(port.interfaceKind, port.portName));
+    UploadSession session(items, 1, LinkTarget(port.interfaceKind, port.portName), messages);
     session.Start();
     RunTimer(session);
 
@@ -76,7 +76,7 @@ TEST_F(PortTransferTest, StoredLogosPrintOverEachKind) {
     choice.selection = "2";
     choice.quality = NvPrintMode::DoubleHeight;
     const std::optional<std::vector<int>> printed =
-        PrintStoredLogos(LinkTarget(port.interfaceKind, port.portName), choice);
+        PrintStoredLogos(LinkTarget(port.interfaceKind, port.portName), choice, messages);
     ASSERT_TRUE(printed);
     EXPECT_EQ(*printed, std::vector<int>{2});
     EXPECT_EQ(printer_->ReceivedBytes(), (Bytes{0x1C, 0x70, 0x02, 0x02}));
@@ -88,7 +88,7 @@ TEST_F(PortTransferTest, APrinterSwitchedOffShowsTheOpenFailureAndSendsNothing) 
   FreshPorts();
   sim::SetPrinterPower("COM1", false);
   const std::vector<DownloadItem> items = SampleItems(1, {"one-colour.bmp"});
-  UploadSession session(items, 1, LinkTarget(0, "COM1"));
+  UploadSession session(items, 1, LinkTarget(0, "COM1"), messages);
   session.Start();
   EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error : Openport failed!"});
   EXPECT_FALSE(session.NextTimerMs());
