@@ -77,15 +77,19 @@ void SetupCloseInfFile(InfHandle inf) { ::SetupCloseInfFile(ToInf(inf)); }
 
 bool SetupUninstallOEMInfA(const char* infFileName, uint32_t flags) {
   using Uninstall = BOOL(WINAPI*)(PCSTR, DWORD, PVOID);
-  HMODULE setupapi = ::GetModuleHandleA("setupapi.dll");
+  HMODULE setupapi = ::LoadLibraryA("setupapi.dll");
   auto uninstall = setupapi ? reinterpret_cast<Uninstall>(
                                   reinterpret_cast<void*>(::GetProcAddress(setupapi, "SetupUninstallOEMInfA")))
                             : nullptr;
-  if (!uninstall) {
-    ::SetLastError(ERROR_PROC_NOT_FOUND);
-    return false;
+  BOOL removed = FALSE;
+  DWORD error = ERROR_PROC_NOT_FOUND;
+  if (uninstall) {
+    removed = uninstall(infFileName, flags, nullptr);
+    error = ::GetLastError();
   }
-  return uninstall(infFileName, flags, nullptr) != 0;
+  if (setupapi) ::FreeLibrary(setupapi);
+  ::SetLastError(error);
+  return removed != 0;
 }
 
 }  // namespace os
