@@ -49,7 +49,8 @@ std::optional<std::vector<KeyAccessEntry>> KeyAccessList(const std::string& keyP
 
 int SecurityAllocationCount() {
   kernel::MachineGuard guard;
-  return static_cast<int>(guard.machine().system.acls.size());
+  const SystemServicesState& system = guard.machine().system;
+  return static_cast<int>(system.acls.size() - system.aclInDescriptor.size());
 }
 
 }  // namespace sim
@@ -79,8 +80,10 @@ uint32_t GetSecurityInfo(RegKey key, uint32_t objectType, uint32_t information, 
   }
   if ((sim::HandleAccess(s, key) & kReadControl) == 0) return kErrorAccessDenied;
   std::optional<std::vector<sim::KeyAccessEntry>> acl = sim::EffectiveAcl(s.localMachine, path);
-  dacl = acl ? sim::Allocate(machine, *acl) : 0;  // no list: a null DACL, everyone may do all
+  // The list is part of the descriptor and goes with it; no list is a null DACL: all may do all.
   descriptor = sim::Allocate(machine, {});
+  dacl = acl ? sim::Allocate(machine, *acl) : 0;
+  if (dacl != 0) machine.system.aclInDescriptor[dacl] = descriptor;
   return kErrorSuccess;
 }
 
@@ -132,7 +135,17 @@ uint32_t SetSecurityInfo(RegKey key, uint32_t objectType, uint32_t information, 
 
 void LocalFree(uintptr_t memory) {
   sim::kernel::MachineGuard guard;
-  guard.machine().system.acls.erase(memory);
+  sim::SystemServicesState& system = guard.machine().system;
+  if (system.aclInDescriptor.count(memory) != 0) return;  // not an allocation of its own
+  system.acls.erase(memory);
+  for (auto part = system.aclInDescriptor.begin(); part != system.aclInDescriptor.end();) {
+    if (part->second == memory) {
+      system.acls.erase(part->first);
+      part = system.aclInDescriptor.erase(part);
+    } else {
+      ++part;
+    }
+  }
 }
 
 }  // namespace os

@@ -35,7 +35,8 @@ struct SystemServicesState {
   std::map<uintptr_t, std::string> infFiles;  // open INF -> its path
   std::vector<ModuleImage> modules;
   std::map<uintptr_t, size_t> loadedModules;  // handle -> index in modules
-  std::map<uintptr_t, std::vector<KeyAccessEntry>> acls;  // allocated access lists
+  std::map<uintptr_t, std::vector<KeyAccessEntry>> acls;  // access lists and security descriptors
+  std::map<uintptr_t, uintptr_t> aclInDescriptor;  // a descriptor's own list -> that descriptor
   std::map<uintptr_t, std::vector<os::FindData>> finds;  // open searches: entries still to give
   uintptr_t nextHandle = 0x7000;
   std::string computerName = "PC1";
