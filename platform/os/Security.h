@@ -30,8 +30,14 @@ struct ExplicitAccess {
   uint32_t inheritance = 0;
 };
 
-void BuildExplicitAccessWithNameA(ExplicitAccess& entry, const char* trusteeName,
-                                  uint32_t permissions, uint32_t mode, uint32_t inheritance);
+// Only fills the entry, as Windows does; the same on every implementation.
+inline void BuildExplicitAccessWithNameA(ExplicitAccess& entry, const char* trusteeName,
+                                         uint32_t permissions, uint32_t mode, uint32_t inheritance) {
+  entry.trusteeName = trusteeName;
+  entry.permissions = permissions;
+  entry.mode = mode;
+  entry.inheritance = inheritance;
+}
 // The DACL of an open key (object type kSeRegistryKey, information kDaclSecurityInformation).
 uint32_t GetSecurityInfo(RegKey key, uint32_t objectType, uint32_t information, AclHandle& dacl,
                          SecurityDescriptorHandle& descriptor);

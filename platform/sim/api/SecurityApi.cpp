@@ -57,14 +57,6 @@ int SecurityAllocationCount() {
 
 namespace os {
 
-void BuildExplicitAccessWithNameA(ExplicitAccess& entry, const char* trusteeName,
-                                  uint32_t permissions, uint32_t mode, uint32_t inheritance) {
-  entry.trusteeName = trusteeName;
-  entry.permissions = permissions;
-  entry.mode = mode;
-  entry.inheritance = inheritance;
-}
-
 uint32_t GetSecurityInfo(RegKey key, uint32_t objectType, uint32_t information, AclHandle& dacl,
                          SecurityDescriptorHandle& descriptor) {
   sim::kernel::MachineGuard guard;
