@@ -41,10 +41,12 @@ win32_build() {
   cmake --build "$build/win32" -j"$jobs"
 }
 imports() { bash "$top/scripts/check-imports.sh" "$build/win32"; }
+sweeper_exports() { bash "$top/scripts/check-sweeper-exports.sh" "$build/win32"; }
 wine_commands() { timeout 900 bash "$top/scripts/wine-check.sh" "$build" "$logs/commands"; }
 wine_window() {
   SEED_LOGOS=1 SEED_MISSING=1 timeout 600 bash "$top/scripts/wine-window-check.sh" "$build" "$logs/window"
 }
+wine_sweepers() { timeout 600 bash "$top/scripts/wine-sweeper-check.sh" "$build" "$logs/sweepers"; }
 wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
 
 phase "install" install
@@ -52,11 +54,13 @@ phase "host build" host_build
 phase "host tests" host_tests
 phase "win32 build (the deliverables: i686, win32 threads, static)" win32_build
 phase "imports of the win32 build (Windows 2000 and later)" imports
+phase "uninstall modules' export tables (win32 build)" sweeper_exports
 phase "conversion commands under Wine (win32 build, 32-bit)" wine_commands
 phase "Logoloft window under Wine (win32 build, 32-bit)" wine_window
 phase "Logoloft download and print under Wine (win32 build, 32-bit)" wine_download
 phase "dialog framework's control sampler under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
+phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers
 
 printf '\n=== summary\n'
 failed=0

@@ -13,6 +13,8 @@ void PutFile(const std::string& path, const std::vector<uint8_t>& bytes);
 void PutTextFile(const std::string& path, const std::string& text);
 std::optional<std::vector<uint8_t>> FileBytes(const std::string& path);
 std::optional<std::string> FileText(const std::string& path);
+// A folder of its own, there even while it holds no file.
+void PutFolder(const std::string& path);
 void SetReadOnly(const std::string& path, bool readOnly);
 void RemoveFile(const std::string& path);
 // Makes the next writes of `path` fail (a full disk, a file held open elsewhere).

@@ -17,6 +17,7 @@
 #include "platform/sim/services/MessageBoxState.h"
 #include "platform/sim/services/NetworkState.h"
 #include "platform/sim/services/RegistryState.h"
+#include "platform/sim/services/SystemServicesState.h"
 
 namespace sim::kernel {
 
@@ -32,6 +33,7 @@ struct Machine {
   MessageBoxState boxes;
   NetworkState network;
   devices::DeviceTable devices;
+  SystemServicesState system;
   uint32_t windowsVersion;
   Watchdog watchdog;  // last: it reads the scheduler until it stops
 };

@@ -5,11 +5,9 @@
 #include "platform/os/Files.h"
 #include "platform/os/ProgramFolder.h"
 #include "platform/sim/kernel/Machine.h"
+#include "platform/sim/services/FilePaths.h"
 
 namespace sim {
-namespace {
-
-FileState& Store() { return kernel::MachineLocked().files; }
 
 // Windows paths name one file whatever their case and whichever slash separates their parts.
 std::string PathKey(const std::string& path) {
@@ -23,10 +21,22 @@ std::string PathKey(const std::string& path) {
 bool IsFolder(const FileState& store, const std::string& key) {
   std::string prefix = key.empty() || key.back() == '\\' ? key : key + "\\";
   auto next = store.files.lower_bound(prefix);
-  return next != store.files.end() && next->first.compare(0, prefix.size(), prefix) == 0;
+  if (next != store.files.end() && next->first.compare(0, prefix.size(), prefix) == 0) return true;
+  if (store.folders.count(key) != 0) return true;
+  auto folder = store.folders.lower_bound(prefix);
+  return folder != store.folders.end() && folder->compare(0, prefix.size(), prefix) == 0;
 }
 
+namespace {
+
+FileState& Store() { return kernel::MachineLocked().files; }
+
 }  // namespace
+
+void PutFolder(const std::string& path) {
+  kernel::MachineGuard guard;
+  Store().folders.insert(PathKey(path));
+}
 
 void PutFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   kernel::MachineGuard guard;

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "platform/common/AsciiCase.h"
+#include "platform/os/RegistryAdmin.h"
 #include "platform/sim/SimRegistry.h"
 #include "platform/sim/kernel/Machine.h"
+#include "platform/sim/services/KeySecurity.h"
+#include "platform/sim/services/RegistryTree.h"
 
 namespace sim {
 
@@ -15,10 +18,6 @@ NamedValue* KeyNode::Find(const std::string& valueName) {
   }
   return nullptr;
 }
-
-namespace {
-
-RegistryState& State() { return kernel::MachineLocked().registry; }
 
 // "A\\b\\\\C" -> {"A", "B", "C"} (upper case, empty parts dropped).
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -35,18 +34,6 @@ std::vector<std::string> SplitPath(const std::string& path) {
   return parts;
 }
 
-// The path of an open key or root; false for an unknown handle.
-bool BasePath(RegistryState& s, os::RegKey key, std::vector<std::string>& path) {
-  if (key == os::kHkeyLocalMachine) {
-    path.clear();
-    return true;
-  }
-  auto it = s.handles.find(key);
-  if (it == s.handles.end()) return false;
-  path = it->second;
-  return true;
-}
-
 KeyNode* Walk(KeyNode& root, const std::vector<std::string>& path, bool create) {
   KeyNode* node = &root;
   for (const std::string& part : path) {
@@ -60,6 +47,18 @@ KeyNode* Walk(KeyNode& root, const std::vector<std::string>& path, bool create) 
   return node;
 }
 
+// The path of an open key or root; false for an unknown handle.
+bool BasePath(RegistryState& s, os::RegKey key, std::vector<std::string>& path) {
+  if (key == os::kHkeyLocalMachine) {
+    path.clear();
+    return true;
+  }
+  auto it = s.handles.find(key);
+  if (it == s.handles.end()) return false;
+  path = it->second;
+  return true;
+}
+
 // The node of an open key; null when the handle is unknown or its key was deleted meanwhile.
 KeyNode* NodeOf(RegistryState& s, os::RegKey key) {
   std::vector<std::string> path;
@@ -67,7 +66,12 @@ KeyNode* NodeOf(RegistryState& s, os::RegKey key) {
   return Walk(s.localMachine, path, false);
 }
 
-uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKey& result) {
+namespace {
+
+RegistryState& State() { return kernel::MachineLocked().registry; }
+
+uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, uint32_t access,
+                      os::RegKey& result) {
   kernel::MachineGuard guard;
   RegistryState& s = State();
   std::vector<std::string> path;
@@ -75,8 +79,10 @@ uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, os::RegKe
   for (const std::string& part : SplitPath(subKey ? subKey : "")) path.push_back(part);
   if (create && s.failWrites && !Walk(s.localMachine, path, false)) return os::kErrorAccessDenied;
   if (!Walk(s.localMachine, path, create)) return os::kErrorFileNotFound;
+  if (!KeyAllows(s.localMachine, path, access)) return os::kErrorAccessDenied;
   result = s.nextHandle++;
   s.handles[result] = path;
+  s.handleAccess[result] = access;
   return os::kErrorSuccess;
 }
 
@@ -154,12 +160,12 @@ namespace os {
 
 using sim::State;
 
-uint32_t RegOpenKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
-  return sim::OpenOrCreate(key, subKey, false, result);
+uint32_t RegOpenKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
+  return sim::OpenOrCreate(key, subKey, false, access, result);
 }
 
-uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t, RegKey& result) {
-  return sim::OpenOrCreate(key, subKey, true, result);
+uint32_t RegCreateKeyExA(RegKey key, const char* subKey, uint32_t access, RegKey& result) {
+  return sim::OpenOrCreate(key, subKey, true, access, result);
 }
 
 uint32_t RegQueryValueExA(RegKey key, const char* valueName, uint32_t* type, uint8_t* data,
@@ -227,6 +233,8 @@ uint32_t RegDeleteKeyA(RegKey key, const char* subKey) {
   auto it = parent->children.find(leaf);
   if (it == parent->children.end()) return kErrorFileNotFound;
   if (!it->second->children.empty()) return kErrorAccessDenied;
+  path.push_back(leaf);
+  if (!sim::KeyAllows(s.localMachine, path, kDelete)) return kErrorAccessDenied;
   parent->children.erase(it);
   return kErrorSuccess;
 }
@@ -244,6 +252,7 @@ uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
 uint32_t RegCloseKey(RegKey key) {
   if (key == kHkeyLocalMachine) return kErrorSuccess;
   sim::kernel::MachineGuard guard;
+  State().handleAccess.erase(key);
   return State().handles.erase(key) ? kErrorSuccess : kErrorInvalidHandle;
 }
 

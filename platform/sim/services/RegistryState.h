@@ -3,11 +3,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/os/Registry.h"
 #include "platform/sim/SimRegistry.h"
+#include "platform/sim/services/SystemServicesState.h"
 
 namespace sim {
 
@@ -19,6 +21,7 @@ struct NamedValue {
 struct KeyNode {
   std::map<std::string, std::unique_ptr<KeyNode>> children;  // by upper-case name
   std::vector<NamedValue> values;
+  std::optional<std::vector<KeyAccessEntry>> dacl;  // none: the key only inherits its parent's list
 
   NamedValue* Find(const std::string& valueName);
 };
@@ -26,6 +29,7 @@ struct KeyNode {
 struct RegistryState {
   KeyNode localMachine;
   std::map<os::RegKey, std::vector<std::string>> handles;  // open key -> its path from the root
+  std::map<os::RegKey, uint32_t> handleAccess;  // open key -> the rights it was opened with
   os::RegKey nextHandle = 0x1000;
   bool failWrites = false;
 };

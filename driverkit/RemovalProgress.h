@@ -1,0 +1,25 @@
+// The progress window the removal reports through, and its status step.
+#pragma once
+
+#include <cstdint>
+
+namespace driverkit {
+
+class RemovalProgress {
+ public:
+  virtual ~RemovalProgress() = default;
+  virtual void SetStatusText(const char* text) = 0;
+  virtual void StepProgress() = 0;
+  virtual void SetProgress(int position) = 0;
+  virtual void Refresh() = 0;
+};
+
+// How long each status stays in view.
+constexpr uint32_t kStatusStepSleepMs = 1000;
+
+// Sets the status text, steps the bar, refreshes the window and sleeps 1000 ms.
+void StatusStep(RemovalProgress& progress, const char* text);
+// "Uninstall completed!", the bar at 100, refresh, sleep 1000 ms.
+void ShowUninstallCompleted(RemovalProgress& progress);
+
+}  // namespace driverkit

@@ -1,0 +1,15 @@
+// The box a failing system call is reported in: its format text filled with the error code,
+// followed by the system's message for that code, under the program's caption.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace driverkit {
+
+// `format` holds one %d, e.g. "EnumPrinters Error Code: %d\n\n".
+std::string SystemErrorText(const char* format, uint32_t code);
+// Shows the text with the exclamation icon and an OK button.
+void ShowSystemError(const char* format, uint32_t code, const char* caption);
+
+}  // namespace driverkit

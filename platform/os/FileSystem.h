@@ -1,0 +1,29 @@
+// The seam's file system calls beyond whole files: attributes set, files deleted, folders
+// enumerated and removed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace os {
+
+using FindHandle = uintptr_t;
+constexpr FindHandle kInvalidFindHandle = ~static_cast<uintptr_t>(0);
+constexpr uint32_t kErrorNoMoreFiles = 18;
+constexpr uint32_t kErrorDirNotEmpty = 145;
+
+bool SetFileAttributesA(const char* path, uint32_t attributes);
+bool DeleteFileA(const char* path);
+bool RemoveDirectoryA(const char* path);
+
+// One entry of a folder: its name (no path) and attributes (os::kFileAttribute*).
+struct FindData {
+  std::string fileName;
+  uint32_t attributes = 0;
+};
+// `pattern` is a folder followed by "\\*.*" (every entry, "." and ".." included).
+FindHandle FindFirstFileA(const char* pattern, FindData& data);
+bool FindNextFileA(FindHandle find, FindData& data);
+bool FindClose(FindHandle find);
+
+}  // namespace os
