@@ -88,6 +88,22 @@ std::vector<Received> Bursts(const std::vector<Received>& received, uint32_t gap
   return bursts;
 }
 
+size_t TotalBytes(const std::vector<Received>& received) {
+  size_t total = 0;
+  for (const Received& r : received) total += r.bytes;
+  return total;
+}
+
+// Waits (10 s at most) until the printer's transcript holds more than `bytes` bytes: what the tool
+// sent has reached the printer, however busy the machine is.
+bool WaitForTranscriptBeyond(const std::string& path, size_t bytes) {
+  for (int i = 0; i < 100; ++i) {
+    if (TotalBytes(ReadTranscript(path)) > bytes) return true;
+    usleep(100000);
+  }
+  return false;
+}
+
 std::vector<uint8_t> FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -127,8 +143,10 @@ TEST_F(LogoloftCliDevice, ADownloadOverASerialLineIsPacedAndThePrinterKeepsTheLo
   const std::string kept((std::istreambuf_iterator<char>(state)), std::istreambuf_iterator<char>());
   EXPECT_NE(kept.find("\nnvbit "), std::string::npos) << "the printer keeps the NV bit image";
 
+  const size_t downloaded = TotalBytes(ReadTranscript(Path("state/transcript.log")));
   const CliRun print = RunCli("print --to serial:" + Path("till-end") + " --select 1");
   ASSERT_EQ(print.status, 0) << print.output;
+  ASSERT_TRUE(WaitForTranscriptBeyond(Path("state/transcript.log"), downloaded)) << "the print reached the printer";
   printer.reset();  // a stopped printer ends its page, as a line silent for 10 s does
   EXPECT_EQ(access(Path("state/prints/print-0001.png").c_str(), F_OK), 0) << "the stored logo printed";
 }
