@@ -11,12 +11,7 @@
 #   OUT_DIR gets the screenshots, both printers' state folders and logs, and the receipts.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "$1" && pwd)
-out=$(mkdir -p "$2" && cd "$2" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
-fi
-source "$top/scripts/wine-env.sh"
+source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
 sim=$build/host/printer-sim/printer-sim

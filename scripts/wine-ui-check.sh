@@ -11,12 +11,7 @@
 #   BUILD_DIR holds win32/ (control-sampler.exe, dialog-drive.exe); OUT_DIR gets screenshots and wine.log.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "$1" && pwd)
-out=$(mkdir -p "$2" && cd "$2" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
-fi
-source "$top/scripts/wine-env.sh"
+source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"  # drive, shot, wait_ended
 run=$(mktemp -d)
 sampler_pid=

@@ -12,12 +12,7 @@
 #   and start with the other three.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "$1" && pwd)
-out=$(mkdir -p "$2" && cd "$2" && pwd)
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
-fi
-source "$top/scripts/wine-env.sh"
+source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
 run=$(mktemp -d)
 trap 'stop_wine; rm -rf "$run"' EXIT
