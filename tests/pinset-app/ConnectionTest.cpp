@@ -1,6 +1,7 @@
 // The main window's connection: every message of "Check Communication", the buttons it enables,
 // a second press, disconnection on every change, the self test and the dialogs lent the link.
 #include <algorithm>
+#include <ostream>
 
 #include "pinset/protocol/UserSettingCommands.h"
 #include "platform/os/MessageBox.h"
@@ -20,6 +21,8 @@ struct CheckCase {
   const char* message;
   uint32_t type;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class CheckCommunicationTest : public MainDialogTest, public ::testing::WithParamInterface<CheckCase> {};
 

@@ -1,6 +1,7 @@
 // The main window's settings: the template, the lists and their defaults at start and after each
 // interface radio, the USB fallback, and the settings port discovery found for a named printer.
 #include <array>
+#include <ostream>
 
 #include "tests/pinset-app/MainDialogFixture.h"
 
@@ -52,6 +53,8 @@ struct RadioCase {
   bool addressEnabled;
   const char* baud;                // the baud entry selected after the radio
 };
+
+void PrintTo(const RadioCase& c, std::ostream* os) { *os << c.name; }
 
 class RadioTest : public MainDialogTest, public ::testing::WithParamInterface<RadioCase> {};
 
@@ -140,6 +143,8 @@ struct DiscoveryCase {
   const char* stopBits;
   const char* flow;
 };
+
+void PrintTo(const DiscoveryCase& c, std::ostream* os) { *os << c.name; }
 
 class DiscoveryTest : public MainDialogTest, public ::testing::WithParamInterface<DiscoveryCase> {};
 
