@@ -47,6 +47,7 @@ wine_window() {
   SEED_LOGOS=1 SEED_MISSING=1 timeout 600 bash "$top/scripts/wine-window-check.sh" "$build" "$logs/window"
 }
 wine_sweepers() { timeout 600 bash "$top/scripts/wine-sweeper-check.sh" "$build" "$logs/sweepers"; }
+wine_pinset() { timeout 600 bash "$top/scripts/wine-pinset-check.sh" "$build" "$logs/pinset"; }
 wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
 
 phase "install" install
@@ -58,6 +59,7 @@ phase "uninstall modules' export tables (win32 build)" sweeper_exports
 phase "conversion commands under Wine (win32 build, 32-bit)" wine_commands
 phase "Logoloft window under Wine (win32 build, 32-bit)" wine_window
 phase "Logoloft download and print under Wine (win32 build, 32-bit)" wine_download
+phase "Pinset window under Wine (win32 build, 32-bit)" wine_pinset
 phase "dialog framework's control sampler under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
 phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers

@@ -12,25 +12,33 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class PrinterSimProcess {
  public:
-  explicit PrinterSimProcess(const std::string& stateDir, const std::string& serialPath = "") {
+  // `extra`: more options for the program, e.g. {"--silent"}.
+  explicit PrinterSimProcess(const std::string& stateDir, const std::string& serialPath = "",
+                             const std::vector<std::string>& extra = {}) {
     int out[2];
     if (pipe(out) != 0) return;
+    const std::string program = P8_BINARY_DIR "/printer-sim/printer-sim";
+    std::vector<std::string> words = {program};
+    if (serialPath.empty()) {
+      words.insert(words.end(), {"--listen", "127.0.0.1:0"});
+    } else {
+      words.insert(words.end(), {"--serial", serialPath});
+    }
+    words.insert(words.end(), {"--state", stateDir});
+    words.insert(words.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       dup2(out[1], STDOUT_FILENO);
       dup2(out[1], STDERR_FILENO);
       close(out[0]);
-      const std::string program = P8_BINARY_DIR "/printer-sim/printer-sim";
-      if (serialPath.empty()) {
-        execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--state", stateDir.c_str(),
-              static_cast<char*>(nullptr));
-      } else {
-        execl(program.c_str(), program.c_str(), "--serial", serialPath.c_str(), "--state", stateDir.c_str(),
-              static_cast<char*>(nullptr));
-      }
+      execv(program.c_str(), argv.data());
       _exit(127);
     }
     close(out[1]);

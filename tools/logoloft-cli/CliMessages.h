@@ -5,6 +5,7 @@
 #include <string>
 
 #include "logoloft/transfer/TransferMessages.h"
+#include "tools/cli-common/SocketErrors.h"
 
 namespace logoloft {
 
@@ -17,11 +18,8 @@ class CliMessages : public TransferMessages {
 // Prints "logoloft-cli: " and `text` as one line (line breaks inside become spaces) on stderr.
 void PrintError(const std::string& text);
 
-// What a socket layer code says: "connection refused", "timed out", "host unreachable", ...
-std::string SocketErrorText(int socketError);
-
-// "cannot connect to HOST:PORT: <cause>", or the socket that could not be created.
-std::string ConnectionFailureText(const std::string& host, int port, printerlink::NetPortFailure failure,
-                                  int socketError);
+// The TCP failure texts the host tools share.
+using cli::ConnectionFailureText;
+using cli::SocketErrorText;
 
 }  // namespace logoloft

@@ -9,20 +9,16 @@
 #include "logoloft/conversion/ClassifyPixel.h"
 #include "logoloft/conversion/ConversionColours.h"
 #include "logoloft/conversion/ScaleForDensity.h"
+#include "tools/cli-common/CliArguments.h"
 
 namespace logoloft {
 
-// The command line after the command word: named options (with their values) and plain arguments.
-struct CliArguments {
-  std::map<std::string, std::string> options;  // "--width" -> "576"; flags map to ""
-  std::vector<std::string> files;
-};
-
-// Splits `args`; every option named in `withValue` takes the next argument as its value and every
-// option in `flags` takes none. Nothing (and `why` says what) for an unknown or incomplete option.
-std::optional<CliArguments> SplitArguments(const std::vector<std::string>& args,
-                                           const std::vector<std::string>& withValue,
-                                           const std::vector<std::string>& flags, std::string& why);
+// The command line as the host tools split it.
+using cli::CliArguments;
+using cli::IntegerOption;
+using cli::ParseAddress;
+using cli::PrinterAddress;
+using cli::SplitArguments;
 
 // The options that take a value, and the flags, of the colour controls.
 extern const std::vector<std::string> kColourOptions;
@@ -44,18 +40,7 @@ struct ColourSettings {
 std::optional<ColourSettings> ReadColourSettings(const CliArguments& args, int modelType,
                                                  std::string& why);
 
-// An integer option within [low, high]; `fallback` when it is absent.
-std::optional<int> IntegerOption(const CliArguments& args, const std::string& name, int fallback,
-                                 int low, int high, std::string& why);
-
 // --density single|double|quad (single when absent).
 std::optional<DotDensity> ReadDensity(const CliArguments& args, std::string& why);
-
-// HOST:PORT with a dotted IPv4 host.
-struct PrinterAddress {
-  std::string host;
-  int port = 0;
-};
-std::optional<PrinterAddress> ParseAddress(const std::string& text, std::string& why);
 
 }  // namespace logoloft

@@ -1,5 +1,4 @@
-// The printer a command's --to names: a TCP address, a serial device or a parallel (or USB
-// printer-class) device, as the target of a Logoloft action.
+// The printer a command's --to names, as the target of a Logoloft action.
 #pragma once
 
 #include <optional>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "logoloft/transfer/PrinterTarget.h"
+#include "tools/cli-common/HostTarget.h"
 #include "tools/logoloft-cli/CliMessages.h"
 #include "tools/logoloft-cli/CliOptions.h"
 
@@ -24,12 +24,11 @@ struct CliTarget {
 extern const std::vector<std::string> kTargetOptions;
 
 // --to HOST:PORT, serial:PATH (with --baud, default 19200; --flow hardware|xon-xoff, default
-// hardware; --handshake dtr-dsr|rts-cts, default `modelHwFlow`) or lpt:PATH. A device target
-// is opened through the port names the Windows program uses ("COM1", "LPT1"), given the path.
+// hardware; --handshake dtr-dsr|rts-cts, default `modelHwFlow`) or lpt:PATH, in the record
+// Logoloft's main window keeps.
 std::optional<CliTarget> ReadTarget(const CliArguments& args, int modelHwFlow, std::string& why);
 
-// Why a device target could not be opened, as one line naming the device: missing, busy,
-// permission denied, not a serial device, or a printer whose handshake line is down.
+// Why a device target could not be opened, as one line naming the device.
 std::string DeviceOpenFailureText(const CliTarget& target);
 
 // The tool's messages for an action on `target`: a port that cannot be opened is reported as

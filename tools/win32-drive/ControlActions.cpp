@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "tools/win32-drive/WindowSearch.h"
@@ -103,6 +104,16 @@ bool ReadControlText(HWND control, std::string& text) {
 
 bool SetControlText(HWND control, const std::string& text) {
   DWORD_PTR result = 0;
+  if (WindowClass(control) == WC_IPADDRESSA) {
+    // An IP address field keeps its four numbers in fields of its own: they are set as a whole.
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) != 4 || a > 255 || b > 255 || c > 255 ||
+        d > 255) {
+      return false;
+    }
+    return Send(control, IPM_SETADDRESS, 0, static_cast<LPARAM>(MAKEIPADDRESS(a, b, c, d)));
+  }
   return Send(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), result) && result != 0;
 }
 

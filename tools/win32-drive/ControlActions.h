@@ -10,7 +10,8 @@ namespace drive {
 // The control's text through WM_GETTEXT; false when the window does not answer within 5 s.
 bool ReadControlText(HWND control, std::string& text);
 
-// Sets the control's text through WM_SETTEXT (an edit control then tells its dialog EN_CHANGE).
+// Sets the control's text through WM_SETTEXT (an edit control then tells its dialog EN_CHANGE); an
+// IP address field takes a dotted address ("127.0.0.1") as its four numbers.
 bool SetControlText(HWND control, const std::string& text);
 
 // Posts BM_CLICK, so the button acts as if clicked by the mouse, and returns at once: a click

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Starts the Windows Pinset.exe under Wine on a virtual screen, chooses Ethernet to a virtual
+# printer (its address and port typed into the window), presses "Check Communication" and checks
+# that the window says "Printer is connected.", enables "Self Test", "Run Manager" and "Command Test
+# Editor" and disables "Check Communication", and that the printer received the check's commands;
+# then closes the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
+# Usage: bash scripts/wine-pinset-check.sh BUILD_DIR OUT_DIR
+#   BUILD_DIR holds host/ (printer-sim) and win32/ (Pinset.exe, dialog-drive.exe).
+#   OUT_DIR gets the screenshots, wine.log and the printer's log and state folder.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+out=$(mkdir -p "$2" && cd "$2" && pwd)
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
+fi
+source "$top/scripts/wine-env.sh"
+source "$top/scripts/wine-logoloft-common.sh"
+source "$top/scripts/printer-sim-start.sh"
+sim=$build/host/printer-sim/printer-sim
+caption="Quillon P-8 Pinset V1.0.0"
+# Control ids of the main window.
+ethernet=1021 ip=1028 tcp_port=1029 check=1001 exit_button=2
+action_buttons=(1023 1030 1033)
+
+rm -rf "$out/printer"
+run=$(mktemp -d)
+pinset_pid= sim_pid=
+cleanup() {
+  if [ -n "$pinset_pid" ]; then kill "$pinset_pid" 2>/dev/null || true; wait "$pinset_pid" 2>/dev/null || true; fi
+  stop_wine
+  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
+  rm -rf "$run"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
+  exit 1
+}
+# enabled_state ID: "disabled" or "enabled", as the window's control list shows control ID.
+enabled_state() {
+  local line
+  line=$(grep -E "^ *$1 " <<<"$controls") || fail "the window has no control $1"
+  if grep -q '(disabled)$' <<<"$line"; then echo disabled; else echo enabled; fi
+}
+
+# A Wine server still running from a check without the virtual screen would keep the window from opening.
+timeout 60 wineserver -k 2>/dev/null || true
+announce_program "$build/win32/pinset/win32/Pinset.exe"
+announce_program "$build/win32/tools/win32-drive/dialog-drive.exe"
+cp "$build/win32/pinset/win32/Pinset.exe" "$run/Pinset.exe"
+cp "$build/win32/tools/win32-drive/dialog-drive.exe" "$run/dialog-drive.exe"
+
+start_printer_sim "$sim" "$out/printer.log" --state "$out/printer" --model P-8 || fail "printer-sim did not start"
+sim_pid=$printer_pid
+
+(cd "$run" && exec wine Pinset.exe) >"$out/wine.log" 2>&1 &
+pinset_pid=$!
+drive wait "$caption" 180 || fail "no main window \"$caption\""
+controls=$(drive controls "$caption") || fail "cannot list the window's controls"
+[ "$(enabled_state $check)" = enabled ] || fail "\"Check Communication\" is disabled at the start"
+for id in "${action_buttons[@]}"; do
+  [ "$(enabled_state "$id")" = disabled ] || fail "control $id is enabled before the check"
+done
+
+drive click "$caption" $ethernet || fail "cannot choose Ethernet"
+drive checked "$caption" $ethernet || fail "Ethernet is not chosen"
+drive set-text "$caption" $ip 127.0.0.1 || fail "cannot type the printer's address"
+drive set-text "$caption" $tcp_port "$printer_port" || fail "cannot type the printer's port"
+shown=$(drive text "$caption" $ip) || fail "cannot read the address field"
+[ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
+shot "$out/before-check.png" "$caption" || fail "no screenshot before the check"
+
+drive click "$caption" $check || fail "cannot press Check Communication"
+said=$(drive message Information 60) || fail "no \"Information\" box after Check Communication"
+[ "$said" = "Printer is connected." ] || fail "Check Communication said \"$said\""
+echo "Check Communication: \"$said\" (Ethernet to 127.0.0.1:$printer_port)"
+controls=$(drive controls "$caption") || fail "cannot list the window's controls"
+for id in "${action_buttons[@]}"; do
+  [ "$(enabled_state "$id")" = enabled ] || fail "control $id is still disabled after the check"
+done
+[ "$(enabled_state $check)" = disabled ] || fail "\"Check Communication\" is still enabled while connected"
+echo "Self Test, Run Manager and Command Test Editor enabled; Check Communication disabled"
+shot "$out/connected.png" "$caption" || fail "no screenshot of the connected window"
+
+drive click "$caption" $exit_button || fail "cannot press Exit"
+wait_ended "$pinset_pid" 30 || fail "Pinset still runs 30 s after Exit"
+pinset_pid=
+
+# The printer wrote its transcript when the window closed the connection: ESC @, ESC = 1, GS a 0, GS I 3.
+wire=$(cut -d' ' -f2- "$out/printer/transcript.log" 2>/dev/null | tr '\n' ' ')
+grep -q "1B 40 1B 3D 01 1D 61 00 1D 49 03" <<<"$wire" || fail "the printer did not receive the check's commands: $wire"
+echo "the printer received ESC @, ESC = 1, GS a 0 and GS I 3; Pinset ended on Exit"

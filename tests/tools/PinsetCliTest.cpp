@@ -1,0 +1,145 @@
+// pinset-cli against a real printer-sim process over TCP: the connection check, reading and
+// writing the memory switches with the user setting commands on the wire byte for byte, a printer
+// that never answers, and the usage errors caught before anything is sent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/CliProcess.h"
+#include "tests/tools/PrinterSimProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kPinsetCli = P8_BINARY_DIR "/tools/pinset-cli/pinset-cli";
+
+CliRun RunPinset(const std::string& arguments) { return RunProgram(kPinsetCli, arguments); }
+
+// Every byte the printer received, from its transcript ("TIME HH HH ..." per chunk).
+std::vector<uint8_t> TranscriptBytes(const fs::path& stateDir) {
+  std::ifstream in(stateDir / "transcript.log");
+  std::vector<uint8_t> bytes;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;  // the time
+    while (words >> word) bytes.push_back(static_cast<uint8_t>(std::stoul(word, nullptr, 16)));
+  }
+  return bytes;
+}
+
+bool Contains(const std::vector<uint8_t>& all, const std::vector<uint8_t>& part) {
+  return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
+}
+
+class PinsetCli : public ScratchFolderTest {
+ protected:
+  PinsetCli() : ScratchFolderTest("pinset-cli") {}
+};
+
+TEST_F(PinsetCli, SetSwitchFourThenGetShowsItAndTheWireCarriesUserSettingMode) {
+  const fs::path state = dir_ / "printer";
+  {
+    PrinterSimProcess printer(state.string());
+    ASSERT_TRUE(printer.Listening());
+    const std::string to = " --to " + printer.Address();
+
+    const CliRun check = RunPinset("check" + to);
+    EXPECT_EQ(check.status, 0) << check.output;
+    EXPECT_EQ(check.output, "Printer is connected.\n");
+
+    const CliRun before = RunPinset("get" + to);
+    ASSERT_EQ(before.status, 0) << before.output;
+    EXPECT_NE(before.output.find("\n4 00000000\n"), std::string::npos) << before.output;
+
+    const CliRun set = RunPinset("set" + to + " --switch 4=10000001 --power-save on --entrance 60");
+    ASSERT_EQ(set.status, 0) << set.output;
+
+    const CliRun after = RunPinset("get" + to);
+    ASSERT_EQ(after.status, 0) << after.output;
+    EXPECT_EQ(after.output,
+              "1 00000000\n2 00000000\n3 00000000\n4 10000001\n5 00000000\n6 00000000\n11 00000000\n"
+              "12 00000000\npower-save on, entrance 60 s\n");
+  }
+  // Enter user setting mode, the eight set commands (switch 4 as written, every other switch all
+  // keep), leave, power save on with 60 s, then ESC = 1.
+  std::vector<uint8_t> expected = {0x1D, 0x28, 0x45, 0x03, 0x00, 0x01, 0x49, 0x4E};
+  for (uint8_t number : {1, 2, 3, 4, 5, 6, 11, 12}) {
+    expected.insert(expected.end(), {0x1D, 0x28, 0x45, 0x0A, 0x00, 0x03, number});
+    const char* pins = number == 4 ? "10000001" : "22222222";
+    expected.insert(expected.end(), pins, pins + 8);
+  }
+  expected.insert(expected.end(), {0x1D, 0x28, 0x45, 0x04, 0x00, 0x02, 0x4F, 0x55, 0x54});
+  expected.insert(expected.end(), {0x08, 0x5E, 0x50, 0x30, 0x01, 0x3C, 0x1B, 0x3D, 0x01});
+  EXPECT_TRUE(Contains(TranscriptBytes(state), expected));
+}
+
+TEST_F(PinsetCli, InfoShowsTheIdentityTexts) {
+  PrinterSimProcess printer((dir_ / "printer").string());
+  ASSERT_TRUE(printer.Listening());
+  const CliRun info = RunPinset("info --to " + printer.Address());
+  EXPECT_EQ(info.status, 0) << info.output;
+  EXPECT_EQ(info.output.rfind("firmware version: V1.00\nprinter model: P-8\nfont language: ", 0), 0u) << info.output;
+}
+
+TEST_F(PinsetCli, ASilentPrinterFailsTheCheckWithinSecondsAndSaysWhy) {
+  PrinterSimProcess printer((dir_ / "printer").string(), "", {"--silent"});
+  ASSERT_TRUE(printer.Listening());
+  const auto start = std::chrono::steady_clock::now();
+  const CliRun check = RunPinset("check --to " + printer.Address());
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.output, "pinset-cli: " + printer.Address() +
+                              ": the printer did not answer its ID query (Fail to get printer ID. Please retry connect)\n");
+  // The check's own bound is about 2 s (a block read of the ID, then one more); a generous margin.
+  EXPECT_LT(seconds.count(), 10);
+}
+
+TEST_F(PinsetCli, ARefusedConnectionIsOneLineWithItsCause) {
+  const CliRun check = RunPinset("check --to 127.0.0.1:9");
+  EXPECT_EQ(check.status, 1);
+  EXPECT_EQ(check.output.rfind("pinset-cli: cannot connect to 127.0.0.1:9: connection refused", 0), 0u)
+      << check.output;
+}
+
+TEST_F(PinsetCli, UsageErrorsAreCaughtBeforeAnythingIsSent) {
+  // Nothing listens on port 9: each of these stops before connecting.
+  const struct {
+    const char* arguments;
+    const char* message;
+  } cases[] = {
+      {"set --to 127.0.0.1:9 --switch 7=00000000", "--switch takes N=PINS with N one of 1, 2, 3, 4, 5, 6, 11 or 12"},
+      {"set --to 127.0.0.1:9 --switch 4=0000000", "PINS are eight characters 0, 1 or 2, pin 8 first"},
+      {"set --to 127.0.0.1:9 --switch 4=00000003", "PINS are eight characters 0, 1 or 2, pin 8 first"},
+      {"set --to 127.0.0.1:9 --switch 4=00000001 --switch 4=00000000", "switch 4 is named twice"},
+      {"set --to 127.0.0.1:9 --entrance 5", "--entrance takes a whole number from 6 to 255"},
+      {"set --to 127.0.0.1:9 --power-save maybe", "--power-save takes on or off"},
+      {"get --to serial:/dev/null --flow rts", "--flow takes hardware, xon-xoff or none"},
+      {"get --to lpt:/dev/null --baud 9600", "--baud and --flow are for a serial:PATH target"},
+      {"get", "--to is needed"},
+      {"frobnicate --to 127.0.0.1:9", "unknown command frobnicate"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunPinset(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    EXPECT_EQ(run.output.find("cannot connect"), std::string::npos) << c.arguments;
+  }
+}
+
+TEST_F(PinsetCli, HelpSaysWhichEndOfThePinsIsPinOne) {
+  const CliRun help = RunPinset("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("pin 8 first and pin 1 last"), std::string::npos) << help.output;
+}
+
+}  // namespace

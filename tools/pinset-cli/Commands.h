@@ -1,0 +1,17 @@
+// pinset-cli's commands; each takes the words after the command and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pinset {
+
+int RunCheckCommand(const std::vector<std::string>& args);
+int RunInfoCommand(const std::vector<std::string>& args);
+int RunGetCommand(const std::vector<std::string>& args);
+int RunSetCommand(const std::vector<std::string>& args);
+int RunSelfTestCommand(const std::vector<std::string>& args);
+int RunPrintStatusCommand(const std::vector<std::string>& args);
+int RunPrintCodePageCommand(const std::vector<std::string>& args);
+
+}  // namespace pinset

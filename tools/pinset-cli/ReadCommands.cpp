@@ -1,0 +1,45 @@
+// pinset-cli's commands that read: the connection check, the identity texts, and the memory
+// switches with the power-save setting.
+#include <cstdio>
+
+#include "pinset/protocol/SettingExchanges.h"
+#include "tools/pinset-cli/Commands.h"
+#include "tools/pinset-cli/PinsetTarget.h"
+#include "tools/pinset-cli/SwitchArguments.h"
+
+namespace pinset {
+
+int RunCheckCommand(const std::vector<std::string>& args) {
+  return WithConnectedPrinter(args, {}, [](const cli::CliArguments&, const PinsetTarget&, printerlink::PrinterLink&) {
+    std::puts("Printer is connected.");
+    return 0;
+  });
+}
+
+int RunInfoCommand(const std::vector<std::string>& args) {
+  return WithConnectedPrinter(args, {}, [](const cli::CliArguments&, const PinsetTarget& target,
+                                           printerlink::PrinterLink& link) {
+    PrinterTexts texts;
+    if (!CheckBeforeAction(link, texts, target)) return 1;
+    std::printf("firmware version: %s\nprinter model: %s\nfont language: %s\n", texts.firmwareVersion.c_str(),
+                texts.printerModel.c_str(), texts.fontLanguage.c_str());
+    return 0;
+  });
+}
+
+int RunGetCommand(const std::vector<std::string>& args) {
+  return WithConnectedPrinter(args, {}, [](const cli::CliArguments&, const PinsetTarget& target,
+                                           printerlink::PrinterLink& link) {
+    PrinterTexts texts;
+    if (!CheckBeforeAction(link, texts, target)) return 1;
+    SwitchTable switches;
+    const PowerSave powerSave = GetStatus(link, switches);
+    for (size_t row = 0; row < kSwitchNumbers.size(); ++row) {
+      std::printf("%d %s\n", kSwitchNumbers[row], PinText(switches.rows[row]).c_str());
+    }
+    std::printf("power-save %s, entrance %d s\n", powerSave.enabled ? "on" : "off", powerSave.entranceSeconds);
+    return 0;
+  });
+}
+
+}  // namespace pinset

@@ -1,0 +1,48 @@
+// pinset-cli's usage text and its usage errors.
+#include "tools/pinset-cli/Usage.h"
+
+#include <cstdio>
+
+#include "tools/cli-common/CliArguments.h"
+
+namespace pinset {
+
+std::string UsageText() {
+  return "usage: pinset-cli COMMAND --to TARGET [options]\n"
+         "\n"
+         "Reads and changes a P-8 printer's memory switches and power save as Pinset does.\n"
+         "Every command first checks the connection as Pinset's \"Check Communication\" does.\n"
+         "\n"
+         "commands:\n"
+         "  check           the connection check: \"Printer is connected.\" or why not\n"
+         "  info            firmware version, printer model and font language\n"
+         "  get             the memory switches 1 to 6, 11 and 12, one line each as the switch\n"
+         "                  number and its eight pin characters, then the power-save setting\n"
+         "  set --switch N=PINS [--switch N=PINS ...] [--power-save on|off] [--entrance SECONDS]\n"
+         "                  writes the switches in user setting mode; a switch not named is sent\n"
+         "                  as all keep. Without --power-save or --entrance the printer's own\n"
+         "                  power-save values are read first and sent back unchanged.\n"
+         "  self-test       prints the printer's self test (and waits the 4.3 s it takes)\n"
+         "  print-status    prints the status sheet\n"
+         "  print-codepage  prints the code page table\n"
+         "\n"
+         "PINS: eight characters, pin 8 first and pin 1 last (the order the printer sends them),\n"
+         "  each 0 (off), 1 (on) or 2 (keep: leave the pin as the printer has it).\n"
+         "  --switch 4=00000001 turns pin 1 of switch 4 on and pins 2 to 8 off.\n"
+         "  get shows a pin whose answer was neither 0 nor 1 as 2.\n"
+         "--entrance: the power-save entrance time, 6 to 255 seconds.\n"
+         "\n"
+         "TARGET: HOST:PORT (a dotted IPv4 host, e.g. 127.0.0.1:9100), serial:PATH (with --baud N,\n"
+         "  default 19200, and --flow hardware|xon-xoff|none, default hardware) or lpt:PATH (a\n"
+         "  parallel or USB printer device).\n";
+}
+
+bool AsksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+int UsageError(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "pinset-cli: %s\n", cli::OneLine(why).c_str());
+  std::fputs(UsageText().c_str(), stderr);
+  return 2;
+}
+
+}  // namespace pinset
