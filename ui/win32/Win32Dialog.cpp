@@ -210,6 +210,9 @@ void Win32Dialog::CloseModeless(Dialog& window) {
 void Win32Dialog::Invalidate() {
   if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
+void Win32Dialog::UpdateNow() {
+  if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
 bool Win32Dialog::IsMinimised() const { return hwnd_ && IsIconic(hwnd_); }
 
 void Win32Dialog::SetTimer(int timerId, uint32_t periodMs) {
