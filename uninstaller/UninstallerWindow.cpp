@@ -1,6 +1,7 @@
 // The uninstaller's window: listing, ticking and the removal.
 #include "uninstaller/UninstallerWindow.h"
 
+#include "driverkit/InstalledComponents.h"
 #include "driverkit/PrinterRemoval.h"
 #include "driverkit/RemovalNames.h"
 #include "driverkit/SystemErrorBox.h"
@@ -8,7 +9,6 @@
 #include "platform/os/LastError.h"
 #include "platform/os/MessageBox.h"
 #include "platform/os/RegistryAdmin.h"
-#include "platform/os/SpoolerSetup.h"
 #include "uninstaller/UninstallRun.h"
 #include "uninstaller/UninstallerIds.h"
 #include "uninstaller/UninstallerTemplate.h"
@@ -17,16 +17,6 @@ namespace uninstaller {
 namespace {
 
 constexpr int kProgressStep = 30;
-
-// Whether the driver is installed (level 3 enumeration); a failing enumeration finds none.
-bool DriverInstalled() {
-  std::vector<std::string> drivers;
-  if (!os::EnumPrinterDriversA(nullptr, nullptr, 3, drivers)) return false;
-  for (const std::string& driver : drivers) {
-    if (driver == driverkit::kDriverName) return true;
-  }
-  return false;
-}
 
 // Deletes the uninstall entry when it can be opened for reading, creating keys and setting values.
 void DeleteUninstallEntry() {
@@ -69,7 +59,7 @@ void UninstallerWindow::ListPrinters() {
   }
   driverPrinters_.assign(found.rbegin(), found.rend());  // each one put at the head of the list
   if (driverPrinters_.empty()) {
-    if (DriverInstalled()) {
+    if (driverkit::DriverInstalled(3)) {
       Host().Item(ui::kIdCancel).Enable(false);
       Uninstall();
     } else {
