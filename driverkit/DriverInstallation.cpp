@@ -13,6 +13,7 @@
 #include "driverkit/RestartComputer.h"
 #include "driverkit/RestartQuestion.h"
 #include "driverkit/SpoolerRegistration.h"
+#include "driverkit/SystemFolders.h"
 #include "driverkit/SystemErrorBox.h"
 #include "driverkit/UsbDevices.h"
 #include "platform/os/Clock.h"
@@ -56,8 +57,10 @@ void InstallDriverParts(const DriverComponentNames& names, RemovalProgress& prog
 // What follows the printer on a fresh installation: the OEM INF, the time-outs, the temporary
 // copies gone, the program folder, and the last word to the user.
 void FinishFreshInstallation(int portCode, DriverComponentNames& names, RemovalProgress& progress) {
+  // SetupAPI takes the INF by its full path: from the medium's folder, the current directory.
+  const std::string sourceInf = CurrentFolder() + "\\Driver2k\\P8.INF";
   char infName[kInfNameSize] = {};
-  os::SetupCopyOEMInfA("Driver2k\\P8.INF", os::kSpostPath, os::kSpCopyNoOverwrite, infName, kInfNameSize);
+  os::SetupCopyOEMInfA(sourceInf.c_str(), os::kSpostPath, os::kSpCopyNoOverwrite, infName, kInfNameSize);
   names.infName = infName;
   os::WriteProfileStringA("windows", "DeviceNotSelectedTimeout", "3");
   os::WriteProfileStringA("windows", "TransmissionRetryTimeout", "3");

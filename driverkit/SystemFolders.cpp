@@ -1,6 +1,7 @@
 // Asking the system and the spooler for their folders.
 #include "driverkit/SystemFolders.h"
 
+#include "platform/os/FileSystem.h"
 #include "platform/os/Spooler.h"
 #include "platform/os/SystemInfo.h"
 
@@ -43,6 +44,13 @@ std::string PrintProcessorFolder() {
   return Folder([](char* buffer) {
     uint32_t needed = 0;
     return os::GetPrintProcessorDirectoryA(nullptr, nullptr, buffer, kPathSize, needed);
+  });
+}
+
+std::string CurrentFolder() {
+  return Folder([](char* buffer) {
+    const uint32_t length = os::GetCurrentDirectoryA(buffer, kPathSize);
+    return length > 0 && length < kPathSize;
   });
 }
 

@@ -11,6 +11,7 @@ constexpr int kBitmapPicture = 130;
 // The progress window.
 constexpr int kIdcProgress = 1000;
 constexpr int kIdcVersion = 1001;
+constexpr int kIdcPicture = 1002;
 constexpr int kIdcStatus = 1003;
 
 // "Select Port Type": the radio group in the order of the port codes.

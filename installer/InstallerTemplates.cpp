@@ -18,7 +18,7 @@ const ui::DialogTemplate& ProgressTemplate() {
     d.minimiseBox = true;
     d.icon = kIconProgram;
     d.controls = {
-        {ui::kNoId, ControlClass::BitmapStatic, "", 7, 7, 40, 40, 0, kBitmapPicture},
+        {kIdcPicture, ControlClass::BitmapStatic, "", 7, 7, 40, 40, 0, kBitmapPicture},
         {ui::kNoId, ControlClass::Label, "Quillon P-8", 56, 9, 187, 8, 0},
         {kIdcVersion, ControlClass::Label, "", 56, 21, 187, 8, 0},
         {ui::kNoId, ControlClass::Label, "Progress Status : ", 56, 37, 64, 8, 0},

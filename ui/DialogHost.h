@@ -62,7 +62,7 @@ class DialogHost {
 
   // A request to paint the window again.
   virtual void Invalidate() = 0;
-  // Paints the window at once, for work that holds the window's thread for a while.
+  // Shows and paints the window at once, for work that holds the window's thread for a while.
   virtual void UpdateNow() { Invalidate(); }
   virtual bool IsMinimised() const = 0;
 

@@ -19,6 +19,9 @@ bool DeleteFileA(const char* path);
 bool RemoveDirectoryA(const char* path);
 // Copies a file; with `failIfExists` false an existing target is replaced.
 bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists);
+// The current directory without a trailing backslash (except at a drive's root). Returns its
+// length; when `size` is too small, copies nothing and returns the size needed with the zero.
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size);
 // Creates one folder (its parent must exist); an existing one fails with kErrorAlreadyExists.
 bool CreateDirectoryA(const char* path);
 

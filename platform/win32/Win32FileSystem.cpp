@@ -25,6 +25,8 @@ bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists)
   return ::CopyFileA(existingFile, newFile, failIfExists) != 0;
 }
 
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size) { return ::GetCurrentDirectoryA(size, buffer); }
+
 bool CreateDirectoryA(const char* path) { return ::CreateDirectoryA(path, nullptr) != 0; }
 
 FindHandle FindFirstFileA(const char* pattern, FindData& data) {

@@ -117,7 +117,7 @@ TEST_F(DriverInstallationTest, FreshInstallationOnCom2CallsAndCopies) {
       "Quillon Language Monitor P-8, RAW)",
       "AddPrinterA(null, 2, Quillon P-8, COM2:, Quillon P-8, Quillon PRINT PROCESSOR P-8, RAW, 6144, 1, 128)",
       "ClosePrinter(Quillon P-8)",
-      "SetupCopyOEMInfA(Driver2k\\P8.INF, 1, 8, 260)",
+      "SetupCopyOEMInfA(D:\\Setup\\Driver2k\\P8.INF, 1, 8, 260)",
       "WriteProfileStringA(windows, DeviceNotSelectedTimeout, 3)",
       "WriteProfileStringA(windows, TransmissionRetryTimeout, 3)",
       "GetPrinterDriverDirectoryA(null, null, 1)",

@@ -2,6 +2,7 @@
 // made, searched and removed. Names found by a search come back as the store keeps them (in upper case).
 #include "platform/os/FileSystem.h"
 
+#include <cstring>
 #include <set>
 
 #include "platform/os/ErrorCodes.h"
@@ -113,6 +114,14 @@ bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists)
   }
   m.files.files[to] = source->second;
   return true;
+}
+
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size) {
+  sim::kernel::MachineGuard guard;
+  const std::string& folder = guard.machine().files.currentDirectory;
+  if (buffer == nullptr || size < folder.size() + 1) return static_cast<uint32_t>(folder.size() + 1);
+  std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+  return static_cast<uint32_t>(folder.size());
 }
 
 bool CreateDirectoryA(const char* path) {
