@@ -7,23 +7,13 @@
 
 #include <vector>
 
+#include "platform/win32/Win32SpoolerEnumeration.h"
+
 namespace os {
 namespace {
 
 char* Mutable(const char* text) { return const_cast<char*>(text); }
 char* Field(const std::string& text) { return text.empty() ? nullptr : const_cast<char*>(text.c_str()); }
-
-// A size query, then the data into a buffer four times that size.
-template <typename Enumerate>
-bool EnumerateInto(std::vector<BYTE>& buffer, DWORD& count, Enumerate enumerate) {
-  DWORD needed = 0;
-  count = 0;
-  if (!enumerate(nullptr, 0, &needed, &count) && ::GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
-    return false;
-  }
-  buffer.assign(needed * 4 + 1, 0);
-  return enumerate(buffer.data(), static_cast<DWORD>(buffer.size()), &needed, &count) != 0;
-}
 
 }  // namespace
 
