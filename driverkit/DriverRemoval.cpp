@@ -75,14 +75,12 @@ RemovalOutcome RemoveDriver(int osCode, RemovalProgress& progress, const char* c
 
 RemovalOutcome DeleteDriverPrinters(RemovalProgress& progress, const char* caption) {
   StatusStep(progress, "Delete printers...");
-  std::vector<os::PrinterInfo2> printers;
-  if (!os::EnumPrintersA(os::kPrinterEnumLocal, nullptr, printers)) {
-    ShowSystemError("EnumPrinters Error Code: %d\n\n", os::GetLastError(), caption);
+  std::vector<std::string> printers;
+  if (!DriverPrinterNames(printers)) {
+    ShowSystemError(kEnumPrintersErrorFormat, os::GetLastError(), caption);
     return RemovalOutcome::kEndProgram;
   }
-  for (const os::PrinterInfo2& printer : printers) {
-    if (printer.driverName == kDriverName) DeletePrinterAndSettings(printer.printerName.c_str());
-  }
+  for (const std::string& printer : printers) DeletePrinterAndSettings(printer.c_str());
   return RemoveDriver(OsCode(), progress, caption);
 }
 

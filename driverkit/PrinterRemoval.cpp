@@ -1,4 +1,4 @@
-// Deleting one printer and its settings key.
+// Finding the driver's printers, and deleting one printer with its settings key.
 #include "driverkit/PrinterRemoval.h"
 
 #include "driverkit/RemovalNames.h"
@@ -11,6 +11,16 @@ std::string PrinterSettingsKey(const std::string& printerName) {
   std::string key = kPrinterSettingsKeyPrefix;
   for (char c : printerName) key += c == ' ' ? '_' : c;
   return key;
+}
+
+bool DriverPrinterNames(std::vector<std::string>& names) {
+  names.clear();
+  std::vector<os::PrinterInfo2> printers;
+  if (!os::EnumPrintersA(os::kPrinterEnumLocal, nullptr, printers)) return false;
+  for (const os::PrinterInfo2& printer : printers) {
+    if (printer.driverName == kDriverName) names.push_back(printer.printerName);
+  }
+  return true;
 }
 
 void DeletePrinterAndSettings(const char* printerName) {

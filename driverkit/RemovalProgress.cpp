@@ -5,11 +5,11 @@
 
 namespace driverkit {
 
-void StatusStep(RemovalProgress& progress, const char* text) {
+void StatusStep(RemovalProgress& progress, const char* text, uint32_t sleepMs) {
   progress.SetStatusText(text);
   progress.StepProgress();
   progress.Refresh();
-  os::Sleep(kStatusStepSleepMs);
+  os::Sleep(sleepMs);
 }
 
 void ShowUninstallCompleted(RemovalProgress& progress) {

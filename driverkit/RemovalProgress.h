@@ -1,4 +1,4 @@
-// The progress window the removal reports through, and its status step.
+// The progress window the removal and the installation report through, and their status step.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +14,12 @@ class RemovalProgress {
   virtual void Refresh() = 0;
 };
 
-// How long each status stays in view.
+// How long each status stays in view: a removal's, an installation's.
 constexpr uint32_t kStatusStepSleepMs = 1000;
+constexpr uint32_t kInstallStepSleepMs = 500;
 
-// Sets the status text, steps the bar, refreshes the window and sleeps 1000 ms.
-void StatusStep(RemovalProgress& progress, const char* text);
+// Sets the status text, steps the bar, refreshes the window and sleeps.
+void StatusStep(RemovalProgress& progress, const char* text, uint32_t sleepMs = kStatusStepSleepMs);
 // "Uninstall completed!", the bar at 100, refresh, sleep 1000 ms.
 void ShowUninstallCompleted(RemovalProgress& progress);
 

@@ -7,6 +7,9 @@
 
 namespace driverkit {
 
+// The report of a failing printer enumeration.
+constexpr char kEnumPrintersErrorFormat[] = "EnumPrinters Error Code: %d\n\n";
+
 // `format` holds one %d, e.g. "EnumPrinters Error Code: %d\n\n".
 std::string SystemErrorText(const char* format, uint32_t code);
 // Shows the text with the exclamation icon and an OK button.

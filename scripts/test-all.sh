@@ -48,6 +48,7 @@ wine_window() {
 }
 wine_sweepers() { timeout 600 bash "$top/scripts/wine-sweeper-check.sh" "$build" "$logs/sweepers"; }
 wine_pinset() { timeout 600 bash "$top/scripts/wine-pinset-check.sh" "$build" "$logs/pinset"; }
+wine_driver() { timeout 1200 bash "$top/scripts/wine-driver-check.sh" "$build" "$logs/driver"; }
 wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
 
 phase "install" install
@@ -63,6 +64,7 @@ phase "Pinset window under Wine (win32 build, 32-bit)" wine_pinset
 phase "dialog framework's control sampler under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
 phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers
+phase "Drivewright and Driveclear from a medium under Wine (32-bit)" wine_driver
 
 printf '\n=== summary\n'
 failed=0

@@ -62,6 +62,8 @@ class DialogHost {
 
   // A request to paint the window again.
   virtual void Invalidate() = 0;
+  // Shows and paints the window at once, for work that holds the window's thread for a while.
+  virtual void UpdateNow() { Invalidate(); }
   virtual bool IsMinimised() const = 0;
 
   // Window timers: OnTimer(timerId) every `periodMs` until killed.

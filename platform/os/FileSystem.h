@@ -1,9 +1,11 @@
-// The seam's file system calls beyond whole files: attributes set, files deleted, folders
-// enumerated and removed.
+// The seam's file system calls beyond whole files: attributes set, files copied and deleted,
+// folders created, enumerated and removed. A relative path is taken from the current directory.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "platform/os/ErrorCodes.h"
 
 namespace os {
 
@@ -15,6 +17,13 @@ constexpr uint32_t kErrorDirNotEmpty = 145;
 bool SetFileAttributesA(const char* path, uint32_t attributes);
 bool DeleteFileA(const char* path);
 bool RemoveDirectoryA(const char* path);
+// Copies a file; with `failIfExists` false an existing target is replaced.
+bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists);
+// The current directory without a trailing backslash (except at a drive's root). Returns its
+// length; when `size` is too small, copies nothing and returns the size needed with the zero.
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size);
+// Creates one folder (its parent must exist); an existing one fails with kErrorAlreadyExists.
+bool CreateDirectoryA(const char* path);
 
 // One entry of a folder: its name (no path) and attributes (os::kFileAttribute*).
 struct FindData {

@@ -1,5 +1,5 @@
 // The seam's SetupAPI calls: device information sets with their hardware ids, device removal, and
-// the system's INF files (listing, reading one line, OEM INF removal).
+// the system's INF files (listing, reading one line, OEM INF copy and removal).
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,15 @@ InfHandle SetupOpenInfFileA(const char* fileName, const char* infClass, uint32_t
 // True when `section` has a line with `key`.
 bool SetupFindFirstLineA(InfHandle inf, const char* section, const char* key);
 void SetupCloseInfFile(InfHandle inf);
+
+constexpr uint32_t kSpostPath = 1;
+constexpr uint32_t kSpCopyNoOverwrite = 0x8u;
+// SetupCopyOEMInfA with no source media location: copies `sourceInf` into the system INF folder
+// under a new oemN.inf name, whose full path goes into `destination` (`size` characters). When an
+// equal OEM INF is there already and `copyStyle` forbids overwriting, fails with kErrorFileExists
+// and gives that one's path.
+bool SetupCopyOEMInfA(const char* sourceInf, uint32_t mediaType, uint32_t copyStyle,
+                      char* destination, uint32_t size);
 
 // Removes an OEM INF (and its .PNF) from the system INF folder. Windows XP and later only: the
 // Windows implementation binds it at run time and fails with kErrorProcNotFound where it is missing.

@@ -21,6 +21,8 @@ void RemoveFile(const std::string& path);
 void FailWrites(const std::string& path, bool fail);
 // The running program's own path (os::GetModuleFileNameA), e.g. "C:\\Program Files\\P-8\\Logoloft.exe".
 void SetModuleFileName(const std::string& path);
+// The folder relative paths are taken from ("C:\\P-8" unless a test says otherwise).
+void SetCurrentDirectory(const std::string& path);
 // Drops every file and setting.
 void ResetFiles();
 

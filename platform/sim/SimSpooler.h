@@ -4,6 +4,8 @@
 // service runs ("net stop spooler" and "net start spooler" through WinExec stop and start it).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@ struct SpoolerPrinter {
   std::string port;
   std::string driver;
   std::string printProcessor = "WinPrint";
+  uint32_t attributes = 0;
+  uint32_t priority = 0;
+  uint32_t status = 0;
+  std::string datatype = "RAW";
 };
 
 void AddSpoolerPrinter(const SpoolerPrinter& printer);
@@ -22,6 +28,13 @@ void AddSpoolerDriver(const std::string& name, const std::string& monitor);
 void AddSpoolerMonitor(const std::string& name, const std::string& dll);
 void AddSpoolerPrintProcessor(const std::string& name, const std::string& dll);
 void AddSpoolerForm(const std::string& name);
+
+// A DWORD of the printer's own data (GetPrinterDataA reads it), e.g. its driver's "MajorVersion".
+void SetSpoolerPrinterData(const std::string& printer, const std::string& valueName, uint32_t value);
+// The printer as the spooler keeps it; nothing when there is no such printer.
+std::optional<SpoolerPrinter> FindSpoolerPrinter(const std::string& name);
+// A string value the spooler keeps for a driver ("Data File", "Dependent Files", "Monitor", ...).
+std::string SpoolerDriverValue(const std::string& driver, const std::string& valueName);
 
 std::vector<std::string> SpoolerPrinters();
 std::vector<std::string> SpoolerDrivers();

@@ -1,4 +1,4 @@
-// The seam's file system calls on Windows: attributes, deletion, folder enumeration.
+// The seam's file system calls on Windows: attributes, copies, deletion, folders.
 #include "platform/os/FileSystem.h"
 
 #include <windows.h>
@@ -20,6 +20,14 @@ bool SetFileAttributesA(const char* path, uint32_t attributes) {
 bool DeleteFileA(const char* path) { return ::DeleteFileA(path) != 0; }
 
 bool RemoveDirectoryA(const char* path) { return ::RemoveDirectoryA(path) != 0; }
+
+bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) {
+  return ::CopyFileA(existingFile, newFile, failIfExists) != 0;
+}
+
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size) { return ::GetCurrentDirectoryA(size, buffer); }
+
+bool CreateDirectoryA(const char* path) { return ::CreateDirectoryA(path, nullptr) != 0; }
 
 FindHandle FindFirstFileA(const char* pattern, FindData& data) {
   WIN32_FIND_DATAA found;

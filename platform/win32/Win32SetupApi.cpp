@@ -75,6 +75,12 @@ bool SetupFindFirstLineA(InfHandle inf, const char* section, const char* key) {
 
 void SetupCloseInfFile(InfHandle inf) { ::SetupCloseInfFile(ToInf(inf)); }
 
+bool SetupCopyOEMInfA(const char* sourceInf, uint32_t mediaType, uint32_t copyStyle,
+                      char* destination, uint32_t size) {
+  return ::SetupCopyOEMInfA(sourceInf, nullptr, mediaType, copyStyle, destination, size, nullptr,
+                            nullptr) != 0;
+}
+
 bool SetupUninstallOEMInfA(const char* infFileName, uint32_t flags) {
   using Uninstall = BOOL(WINAPI*)(PCSTR, DWORD, PVOID);
   HMODULE setupapi = ::LoadLibraryA("setupapi.dll");

@@ -6,25 +6,14 @@
 
 #include <vector>
 
+#include "platform/win32/Win32SpoolerEnumeration.h"
+
 namespace os {
 namespace {
 
 HANDLE ToPrinter(PrinterHandle handle) { return reinterpret_cast<HANDLE>(handle); }
 char* Mutable(const char* text) { return const_cast<char*>(text); }
 std::string Text(const char* text) { return text ? text : ""; }
-
-// One enumeration: a size query, then the data into a buffer four times that size (the spooler's
-// list may grow between the two calls).
-template <typename Enumerate>
-bool EnumerateInto(std::vector<BYTE>& buffer, DWORD& count, Enumerate enumerate) {
-  DWORD needed = 0;
-  count = 0;
-  if (!enumerate(nullptr, 0, &needed, &count) && ::GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
-    return false;
-  }
-  buffer.assign(needed * 4 + 1, 0);
-  return enumerate(buffer.data(), static_cast<DWORD>(buffer.size()), &needed, &count) != 0;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimMessageBoxes.h"
 #include "tests/fixtures/DriverScene.h"
+#include "tests/fixtures/RecordedProgress.h"
 #include "tests/platform/SimFixture.h"
 
 namespace {
@@ -22,16 +23,6 @@ using namespace driverkit;
 using namespace driverscene;
 
 constexpr char kCaption[] = "Quillon P-8 installer";
-
-// The progress window, as a record of what was shown on it.
-class RecordedProgress : public RemovalProgress {
- public:
-  void SetStatusText(const char* text) override { events.push_back(std::string("status ") + text); }
-  void StepProgress() override { events.push_back("step"); }
-  void SetProgress(int position) override { events.push_back("progress " + std::to_string(position)); }
-  void Refresh() override { events.push_back("refresh"); }
-  std::vector<std::string> events;
-};
 
 // The calls of the removal, with the module's own sequence (its first call to its last) shown as
 // one line: that sequence is the modules' tests' business.

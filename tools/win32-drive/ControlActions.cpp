@@ -147,6 +147,30 @@ bool ListEntryData(HWND list, int index, DWORD_PTR& data) {
   return Send(list, LB_GETITEMDATA, static_cast<WPARAM>(index), 0, data);
 }
 
+bool ListEntryTexts(HWND list, std::vector<std::string>& texts) {
+  texts.clear();
+  DWORD_PTR count = 0;
+  if (!Send(list, LB_GETCOUNT, 0, 0, count) || count == static_cast<DWORD_PTR>(LB_ERR)) return false;
+  for (DWORD_PTR i = 0; i < count; ++i) {
+    // Asked in UTF-16, which is what another program's list gives whatever its own character set.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length) ||
+        length == static_cast<DWORD_PTR>(LB_ERR)) {
+      return false;
+    }
+    std::vector<wchar_t> text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             kAnswerMs, &copied)) {
+      return false;
+    }
+    char ansi[512] = {};
+    WideCharToMultiByte(CP_ACP, 0, text.data(), -1, ansi, sizeof ansi - 1, nullptr, nullptr);
+    texts.emplace_back(ansi);
+  }
+  return true;
+}
+
 bool ClickArrow(HWND upDown, bool up) {
   RECT r{};
   if (!GetClientRect(upDown, &r)) return false;

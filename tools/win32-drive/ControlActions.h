@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace drive {
 
@@ -36,6 +37,9 @@ bool ClickListEntryBox(HWND list, int index);
 // The item data of entry `index` of a list box (a check list of the dialog framework keeps 1 there
 // for a ticked entry); false when the list has no such entry.
 bool ListEntryData(HWND list, int index, DWORD_PTR& data);
+
+// The texts of every entry of a list box, in order; false when the list did not answer.
+bool ListEntryTexts(HWND list, std::vector<std::string>& texts);
 
 // Clicks the upper (up) or lower (down) arrow of an up-down control.
 bool ClickArrow(HWND upDown, bool up);

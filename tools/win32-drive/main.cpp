@@ -37,6 +37,7 @@ const char kUsage[] =
     "       dialog-drive select-tab CAPTION ID TAB        choose tab TAB (from 0) of tab control ID\n"
     "       dialog-drive tick CAPTION ID ENTRY            click the check box of a check list's entry\n"
     "       dialog-drive entry-checked CAPTION ID ENTRY   succeed when a check list's entry is ticked\n"
+    "       dialog-drive entries CAPTION ID               print the entries of list box ID, one a line\n"
     "       dialog-drive spin CAPTION ID up|down          click an arrow of up-down control ID\n"
     "       dialog-drive message CAPTION [SECONDS]        print a message box's text, press OK\n"
     "       dialog-drive controls CAPTION                 list the window's controls\n"
@@ -226,6 +227,16 @@ int OnEntry(const std::string& command, const std::string& caption, int id, int 
   return data != 0 ? 0 : Fail("entry " + std::to_string(entry) + " of " + what + " is not ticked");
 }
 
+int Entries(const std::string& caption, int id) {
+  std::string why;
+  HWND control = FindControl(caption, id, why);
+  if (control == nullptr) return Fail(why);
+  std::vector<std::string> texts;
+  if (!drive::ListEntryTexts(control, texts)) return Fail("list " + std::to_string(id) + " did not answer");
+  for (const std::string& text : texts) std::printf("%s\n", text.c_str());
+  return 0;
+}
+
 int Spin(const std::string& caption, int id, const std::string& direction) {
   std::string why;
   HWND control = FindControl(caption, id, why);
@@ -294,10 +305,11 @@ int main(int argc, char** argv) {
     if (args.size() != 2) return UsageError("controls takes CAPTION");
     return Controls(caption);
   }
-  if (command == "click" || command == "text" || command == "checked") {
+  if (command == "click" || command == "text" || command == "checked" || command == "entries") {
     if (args.size() != 3 || !hasId) return UsageError(command + " takes CAPTION and a control ID");
     if (command == "click") return Click(caption, id);
     if (command == "text") return Text(caption, id);
+    if (command == "entries") return Entries(caption, id);
     return Checked(caption, id);
   }
   if (command == "set-text") {

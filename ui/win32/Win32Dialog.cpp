@@ -210,6 +210,13 @@ void Win32Dialog::CloseModeless(Dialog& window) {
 void Win32Dialog::Invalidate() {
   if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
+void Win32Dialog::UpdateNow() {
+  if (!hwnd_) return;
+  // A modal dialog is shown once its message loop first finds nothing to do: work done inside its
+  // first messages would otherwise run behind a window nobody sees.
+  if (!IsWindowVisible(hwnd_)) ShowWindow(hwnd_, SW_SHOW);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
 bool Win32Dialog::IsMinimised() const { return hwnd_ && IsIconic(hwnd_); }
 
 void Win32Dialog::SetTimer(int timerId, uint32_t periodMs) {

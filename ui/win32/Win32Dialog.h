@@ -47,6 +47,7 @@ class Win32Dialog : public DialogHost {
   void OpenModeless(Dialog& window) override;
   void CloseModeless(Dialog& window) override;
   void Invalidate() override;
+  void UpdateNow() override;
   bool IsMinimised() const override;
   void SetTimer(int timerId, uint32_t periodMs) override;
   void KillTimer(int timerId) override;

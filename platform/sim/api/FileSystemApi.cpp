@@ -1,7 +1,8 @@
-// The seam's file system calls on the simulated file store: attributes, deletion, folder searches
-// and removal. Names found by a search come back as the store keeps them (in upper case).
+// The seam's file system calls on the simulated file store: attributes, copies, deletion, folders
+// made, searched and removed. Names found by a search come back as the store keeps them (in upper case).
 #include "platform/os/FileSystem.h"
 
+#include <cstring>
 #include <set>
 
 #include "platform/os/ErrorCodes.h"
@@ -91,6 +92,50 @@ bool RemoveDirectoryA(const char* path) {
   if (!sim::IsFolder(m.files, key)) return sim::FailLocked(m, kErrorFileNotFound);
   if (sim::HoldsAnything(m.files, key)) return sim::FailLocked(m, kErrorDirNotEmpty);
   m.files.folders.erase(key);
+  return true;
+}
+
+bool CopyFileA(const char* existingFile, const char* newFile, bool failIfExists) {
+  sim::kernel::MachineGuard guard;
+  sim::kernel::Machine& m = guard.machine();
+  if (!sim::BeginCallLocked(m, "CopyFileA", {existingFile, newFile, failIfExists ? 1u : 0u})) return false;
+  const std::string from = sim::FullPathKey(m.files, existingFile ? existingFile : "");
+  const std::string to = sim::FullPathKey(m.files, newFile ? newFile : "");
+  auto source = m.files.files.find(from);
+  if (source == m.files.files.end()) return sim::FailLocked(m, kErrorFileNotFound);
+  const size_t slash = to.find_last_of('\\');
+  if (slash == std::string::npos || !sim::IsFolder(m.files, to.substr(0, slash))) {
+    return sim::FailLocked(m, sim::kErrorPathNotFound);
+  }
+  const bool exists = m.files.files.count(to) != 0;
+  if (exists && failIfExists) return sim::FailLocked(m, kErrorFileExists);
+  if (m.files.readOnly.count(to) != 0 || m.files.failingWrites.count(to) != 0) {
+    return sim::FailLocked(m, kErrorAccessDenied);
+  }
+  m.files.files[to] = source->second;
+  return true;
+}
+
+uint32_t GetCurrentDirectoryA(char* buffer, uint32_t size) {
+  sim::kernel::MachineGuard guard;
+  const std::string& folder = guard.machine().files.currentDirectory;
+  if (buffer == nullptr || size < folder.size() + 1) return static_cast<uint32_t>(folder.size() + 1);
+  std::memcpy(buffer, folder.c_str(), folder.size() + 1);
+  return static_cast<uint32_t>(folder.size());
+}
+
+bool CreateDirectoryA(const char* path) {
+  sim::kernel::MachineGuard guard;
+  sim::kernel::Machine& m = guard.machine();
+  if (!sim::BeginCallLocked(m, "CreateDirectoryA", {path})) return false;
+  const std::string key = sim::FullPathKey(m.files, path ? path : "");
+  if (sim::IsFolder(m.files, key) || m.files.files.count(key) != 0) return sim::FailLocked(m, kErrorAlreadyExists);
+  const size_t slash = key.find_last_of('\\');
+  const bool driveRoot = slash == 2 && key[1] == ':';
+  if (slash == std::string::npos || (!driveRoot && !sim::IsFolder(m.files, key.substr(0, slash)))) {
+    return sim::FailLocked(m, sim::kErrorPathNotFound);
+  }
+  m.files.folders.insert(key);
   return true;
 }
 

@@ -33,6 +33,17 @@ std::string FormatSystemMessage(uint32_t code) {
       {kErrorIoIncomplete, "Overlapped I/O event is not in a signaled state."},
       {kErrorIoPending, "Overlapped I/O operation is in progress."},
       {kErrorDeviceNotConnected, "The device is not connected."},
+      {kErrorFileExists, "The file exists."},
+      {kErrorAlreadyExists, "Cannot create a file when that file already exists."},
+      {126, "The specified module could not be found."},
+      {1722, "The RPC server is unavailable."},
+      {1796, "The specified port is unknown."},
+      {1797, "The printer driver is unknown."},
+      {1798, "The print processor is unknown."},
+      {1802, "The printer already exists."},
+      {3000, "The specified print monitor is unknown."},
+      {3002, "The specified print processor has already been installed."},
+      {3006, "The specified print monitor has already been installed."},
   };
   auto found = kTexts.find(code);
   return found == kTexts.end() ? std::string() : found->second;

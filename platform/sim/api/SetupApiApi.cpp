@@ -162,6 +162,36 @@ void SetupCloseInfFile(InfHandle inf) {
   m.system.infFiles.erase(inf);
 }
 
+bool SetupCopyOEMInfA(const char* sourceInf, uint32_t mediaType, uint32_t copyStyle,
+                      char* destination, uint32_t size) {
+  sim::kernel::MachineGuard guard;
+  sim::kernel::Machine& m = guard.machine();
+  if (!sim::BeginCallLocked(m, "SetupCopyOEMInfA", {sourceInf, mediaType, copyStyle, size})) return false;
+  auto source = m.files.files.find(sim::FullPathKey(m.files, sourceInf ? sourceInf : ""));
+  if (source == m.files.files.end()) return sim::FailLocked(m, kErrorFileNotFound);
+  // An OEM INF with the same text is the same package: it is reused, not copied again.
+  std::string name;
+  for (const auto& [path, bytes] : m.files.files) {
+    const std::string folder = sim::PathKey(sim::InfFolder()) + "\\OEM";
+    if (path.compare(0, folder.size(), folder) == 0 && sim::EndsWithNoCase(path, ".INF") && bytes == source->second) {
+      name = "oem" + path.substr(folder.size(), path.size() - folder.size() - 4) + ".inf";
+    }
+  }
+  const bool existed = !name.empty();
+  for (int n = 0; name.empty(); ++n) {
+    const std::string candidate = "oem" + std::to_string(n) + ".inf";
+    if (m.files.files.count(sim::PathKey(sim::InfFolder() + "\\" + candidate)) == 0) name = candidate;
+  }
+  const std::string path = sim::InfFolder() + "\\" + name;
+  if (destination == nullptr || size < path.size() + 1) return sim::FailLocked(m, kErrorInsufficientBuffer);
+  std::memcpy(destination, path.c_str(), path.size() + 1);
+  if (existed) return (copyStyle & kSpCopyNoOverwrite) == 0 || sim::FailLocked(m, kErrorFileExists);
+  const std::vector<uint8_t> text = source->second;
+  m.files.files[sim::PathKey(path)] = text;
+  m.files.files[sim::PathKey(path.substr(0, path.size() - 4) + ".PNF")] = text;
+  return true;
+}
+
 bool SetupUninstallOEMInfA(const char* infFileName, uint32_t flags) {
   sim::kernel::MachineGuard guard;
   sim::kernel::Machine& m = guard.machine();

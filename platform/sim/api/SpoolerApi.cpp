@@ -14,26 +14,11 @@ namespace sim {
 namespace {
 
 using spooler::Kind;
-constexpr uint32_t kErrorInvalidEnvironment = 1805;
 constexpr uint32_t kErrorInvalidFormName = 1902;
 
-// Records the call and answers for a stopped spooler or an injected failure.
-bool Begin(kernel::Machine& machine, const std::string& name, std::initializer_list<CallArg> args) {
-  if (!BeginCallLocked(machine, name, args)) return false;
-  return machine.system.spoolerRunning || FailLocked(machine, os::kErrorRpcServerUnavailable);
-}
-
-bool KnownEnvironment(const char* environment) {
-  return environment == nullptr || common::EqualsNoCase(environment, spooler::kEnvironment);
-}
-
-// The name behind an open printer handle ("" for the server); false for an unknown handle.
-bool OpenName(kernel::Machine& machine, os::PrinterHandle handle, std::string& name) {
-  auto found = machine.system.printers.find(handle);
-  if (found == machine.system.printers.end()) return false;
-  name = found->second;
-  return true;
-}
+using spooler::Begin;
+using spooler::KnownEnvironment;
+using spooler::OpenName;
 
 bool CopyFolder(kernel::Machine& machine, const char* folder, char* buffer, uint32_t size,
                 uint32_t& needed) {
@@ -99,7 +84,8 @@ bool EnumPrintersA(uint32_t flags, const char* name, std::vector<PrinterInfo2>& 
   for (sim::KeyNode* key : sim::spooler::All(m, Kind::kPrinter)) {
     printers.push_back({sim::spooler::NameOf(*key), sim::spooler::Text(*key, "Port"),
                         sim::spooler::Text(*key, "Printer Driver"),
-                        sim::spooler::Text(*key, "Print Processor"), sim::spooler::Text(*key, "Datatype"), 0});
+                        sim::spooler::Text(*key, "Print Processor"), sim::spooler::Text(*key, "Datatype"),
+                        sim::spooler::Number(*key, "Attributes")});
   }
   return true;
 }
@@ -143,7 +129,7 @@ bool DeletePrinterDriverExA(const char* server, const char* environment, const c
   if (!sim::Begin(m, "DeletePrinterDriverExA", {server, environment, driverName, deleteFlags, versionFlag})) {
     return false;
   }
-  if (!sim::KnownEnvironment(environment)) return sim::FailLocked(m, sim::kErrorInvalidEnvironment);
+  if (!sim::KnownEnvironment(environment)) return sim::FailLocked(m, sim::spooler::kErrorInvalidEnvironment);
   const bool otherVersion = (deleteFlags & kDpdDeleteSpecificVersion) != 0 && versionFlag != 3;
   if (!driverName || otherVersion || !sim::spooler::Find(m, Kind::kDriver, driverName)) {
     return sim::FailLocked(m, kErrorUnknownPrinterDriver);
@@ -171,7 +157,7 @@ bool DeletePrintProcessorA(const char* server, const char* environment, const ch
   sim::kernel::MachineGuard guard;
   sim::kernel::Machine& m = guard.machine();
   if (!sim::Begin(m, "DeletePrintProcessorA", {server, environment, processorName})) return false;
-  if (!sim::KnownEnvironment(environment)) return sim::FailLocked(m, sim::kErrorInvalidEnvironment);
+  if (!sim::KnownEnvironment(environment)) return sim::FailLocked(m, sim::spooler::kErrorInvalidEnvironment);
   if (!processorName || !sim::spooler::Remove(m, Kind::kPrintProcessor, processorName)) {
     return sim::FailLocked(m, kErrorUnknownPrintProcessor);
   }

@@ -10,6 +10,8 @@ namespace sim {
 
 // Windows paths name one file whatever their case and whichever slash separates their parts.
 std::string PathKey(const std::string& path);
+// The key of `path` taken from `store`'s current directory when it is relative.
+std::string FullPathKey(const FileState& store, const std::string& path);
 // True when `key` names a folder: one made on its own, or one that holds files.
 bool IsFolder(const FileState& store, const std::string& key);
 

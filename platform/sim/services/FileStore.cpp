@@ -4,6 +4,7 @@
 #include "platform/common/AsciiCase.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProgramFolder.h"
+#include "platform/sim/SimSystem.h"
 #include "platform/sim/kernel/Machine.h"
 #include "platform/sim/services/FilePaths.h"
 
@@ -16,6 +17,22 @@ std::string PathKey(const std::string& path) {
     if (c == '/') c = '\\';
   }
   return key;
+}
+
+std::set<std::string> SystemFolders() {
+  std::set<std::string> folders;
+  for (const char* folder : {kSimWindowsDirectory, kSimSystemDirectory, kSimPrinterDriverDirectory,
+                             kSimPrintProcessorDirectory}) {
+    folders.insert(PathKey(folder));
+  }
+  folders.insert(PathKey(std::string(kSimWindowsDirectory) + "\\inf"));
+  folders.insert(PathKey(std::string(kSimPrinterDriverDirectory) + "\\3"));
+  return folders;
+}
+
+std::string FullPathKey(const FileState& store, const std::string& path) {
+  const bool absolute = (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+  return PathKey(absolute ? path : store.currentDirectory + "\\" + path);
 }
 
 bool IsFolder(const FileState& store, const std::string& key) {
@@ -87,6 +104,11 @@ void FailWrites(const std::string& path, bool fail) {
 void SetModuleFileName(const std::string& path) {
   kernel::MachineGuard guard;
   Store().moduleFileName = path;
+}
+
+void SetCurrentDirectory(const std::string& path) {
+  kernel::MachineGuard guard;
+  Store().currentDirectory = path;
 }
 
 void ResetFiles() {

@@ -2,6 +2,7 @@
 #include "platform/sim/services/SpoolerStore.h"
 
 #include "platform/common/AsciiCase.h"
+#include "platform/os/Spooler.h"
 #include "platform/sim/SimSpooler.h"
 #include "platform/sim/services/RegistryTree.h"
 
@@ -9,6 +10,7 @@ namespace sim::spooler {
 
 const char kFormsPath[] = "SYSTEM\\CurrentControlSet\\Control\\Print\\Forms";
 const char kEnvironment[] = "Windows NT x86";
+const char kPrinterDataKey[] = "PrinterDriverData";
 
 std::string KindPath(Kind kind) {
   const std::string print = "SYSTEM\\CurrentControlSet\\Control\\Print\\";
@@ -22,15 +24,29 @@ std::string KindPath(Kind kind) {
   return print;
 }
 
+bool Begin(kernel::Machine& machine, const std::string& name, std::initializer_list<CallArg> args) {
+  if (!BeginCallLocked(machine, name, args)) return false;
+  return machine.system.spoolerRunning || FailLocked(machine, os::kErrorRpcServerUnavailable);
+}
+
+bool KnownEnvironment(const char* environment) {
+  return environment == nullptr || common::EqualsNoCase(environment, kEnvironment);
+}
+
+bool OpenName(kernel::Machine& machine, uintptr_t handle, std::string& name) {
+  auto found = machine.system.printers.find(handle);
+  if (found == machine.system.printers.end()) return false;
+  name = found->second;
+  return true;
+}
+
 namespace {
 
 KeyNode* Folder(kernel::Machine& machine, Kind kind, bool create) {
   return Walk(machine.registry.localMachine, SplitPath(KindPath(kind)), create);
 }
 
-void PutText(KeyNode& key, const std::string& name, const std::string& text) {
-  RegistryValue value{os::kRegSz, std::vector<uint8_t>(text.begin(), text.end())};
-  value.data.push_back(0);
+void Put(KeyNode& key, const std::string& name, const RegistryValue& value) {
   if (NamedValue* existing = key.Find(name)) {
     existing->value = value;
   } else {
@@ -46,6 +62,24 @@ std::vector<std::string> Names(Kind kind) {
 }
 
 }  // namespace
+
+void PutText(KeyNode& key, const std::string& name, const std::string& text) {
+  RegistryValue value{os::kRegSz, std::vector<uint8_t>(text.begin(), text.end())};
+  value.data.push_back(0);
+  Put(key, name, value);
+}
+
+void PutNumber(KeyNode& key, const std::string& name, uint32_t number) {
+  Put(key, name, RegistryValue{os::kRegDword, {static_cast<uint8_t>(number), static_cast<uint8_t>(number >> 8),
+                                               static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)}});
+}
+
+uint32_t Number(KeyNode& key, const std::string& value) {
+  NamedValue* found = key.Find(value);
+  if (!found || found->value.data.size() != 4) return 0;
+  const std::vector<uint8_t>& d = found->value.data;
+  return d[0] | d[1] << 8 | d[2] << 16 | static_cast<uint32_t>(d[3]) << 24;
+}
 
 KeyNode* Find(kernel::Machine& machine, Kind kind, const std::string& name) {
   KeyNode* folder = Folder(machine, kind, false);
@@ -81,6 +115,16 @@ void Add(kernel::Machine& machine, Kind kind, const std::string& name,
   for (const auto& [valueName, text] : values) PutText(*slot, valueName, text);
 }
 
+void AddPrinter(kernel::Machine& machine, const SpoolerPrinter& printer) {
+  Add(machine, Kind::kPrinter, printer.name,
+      {{"Port", printer.port}, {"Printer Driver", printer.driver},
+       {"Print Processor", printer.printProcessor}, {"Datatype", printer.datatype}});
+  KeyNode* key = Find(machine, Kind::kPrinter, printer.name);
+  PutNumber(*key, "Attributes", printer.attributes);
+  PutNumber(*key, "Priority", printer.priority);
+  PutNumber(*key, "Status", printer.status);
+}
+
 bool Remove(kernel::Machine& machine, Kind kind, const std::string& name) {
   KeyNode* folder = Folder(machine, kind, false);
   return folder && folder->children.erase(common::UpperAscii(name)) != 0;
@@ -94,9 +138,33 @@ using spooler::Kind;
 
 void AddSpoolerPrinter(const SpoolerPrinter& printer) {
   kernel::MachineGuard guard;
-  spooler::Add(guard.machine(), Kind::kPrinter, printer.name,
-               {{"Port", printer.port}, {"Printer Driver", printer.driver},
-                {"Print Processor", printer.printProcessor}, {"Datatype", "RAW"}});
+  spooler::AddPrinter(guard.machine(), printer);
+}
+
+void SetSpoolerPrinterData(const std::string& printer, const std::string& valueName, uint32_t value) {
+  kernel::MachineGuard guard;
+  KeyNode* key = spooler::Find(guard.machine(), Kind::kPrinter, printer);
+  if (!key) return;
+  std::unique_ptr<KeyNode>& data = key->children[common::UpperAscii(spooler::kPrinterDataKey)];
+  if (!data) data = std::make_unique<KeyNode>();
+  spooler::PutNumber(*data, valueName, value);
+}
+
+std::optional<SpoolerPrinter> FindSpoolerPrinter(const std::string& name) {
+  kernel::MachineGuard guard;
+  KeyNode* key = spooler::Find(guard.machine(), Kind::kPrinter, name);
+  if (!key) return std::nullopt;
+  using spooler::Text;
+  using spooler::Number;
+  return SpoolerPrinter{spooler::NameOf(*key), Text(*key, "Port"), Text(*key, "Printer Driver"),
+                        Text(*key, "Print Processor"), Number(*key, "Attributes"), Number(*key, "Priority"),
+                        Number(*key, "Status"), Text(*key, "Datatype")};
+}
+
+std::string SpoolerDriverValue(const std::string& driver, const std::string& valueName) {
+  kernel::MachineGuard guard;
+  KeyNode* key = spooler::Find(guard.machine(), Kind::kDriver, driver);
+  return key ? spooler::Text(*key, valueName) : std::string();
 }
 
 void AddSpoolerDriver(const std::string& name, const std::string& monitor) {

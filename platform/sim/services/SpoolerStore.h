@@ -1,14 +1,27 @@
 // The simulated spooler's objects in the registry; callers hold the machine's lock.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/sim/SimSpooler.h"
 #include "platform/sim/kernel/Machine.h"
+#include "platform/sim/services/CallLog.h"
 
 namespace sim::spooler {
 
 enum class Kind { kPrinter, kDriver, kMonitor, kPrintProcessor };
+
+constexpr uint32_t kErrorInvalidEnvironment = 1805;
+
+// Records a spooler call; false (with the last error set) for an injected failure or a stopped
+// spooler, which fails as Windows' RPC client does when the spooler is away.
+bool Begin(kernel::Machine& machine, const std::string& name, std::initializer_list<CallArg> args);
+// Null (the default) or "Windows NT x86", in any case.
+bool KnownEnvironment(const char* environment);
+// The name behind an open printer handle ("" for the server); false for an unknown handle.
+bool OpenName(kernel::Machine& machine, uintptr_t handle, std::string& name);
 
 // The registry path of the folder key of a kind ("SYSTEM\\...\\Print\\Printers"), and of the forms.
 std::string KindPath(Kind kind);
@@ -26,6 +39,15 @@ std::vector<KeyNode*> All(kernel::Machine& machine, Kind kind);
 // Adds an object of `kind` with its Name and the other string values.
 void Add(kernel::Machine& machine, Kind kind, const std::string& name,
          const std::vector<std::pair<std::string, std::string>>& values);
+// Adds a printer with its port, driver, print processor, data type and numbers.
+void AddPrinter(kernel::Machine& machine, const SpoolerPrinter& printer);
 bool Remove(kernel::Machine& machine, Kind kind, const std::string& name);
+// Sets a string (REG_SZ) or number (REG_DWORD) value of an object's key.
+void PutText(KeyNode& key, const std::string& name, const std::string& text);
+void PutNumber(KeyNode& key, const std::string& name, uint32_t number);
+// A number value; 0 when missing.
+uint32_t Number(KeyNode& key, const std::string& value);
+// The key a printer keeps its own data in (Windows' PrinterDriverData).
+extern const char kPrinterDataKey[];
 
 }  // namespace sim::spooler
