@@ -5,6 +5,21 @@
 #include "ui/win32/Win32Kinds.h"
 
 namespace ui {
+namespace {
+
+// The common control classes every dialog template may name (list views, tabs, up-downs, IP
+// address fields, ...), registered once before the first window is made from a template.
+void RegisterControlClasses() {
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES | ICC_STANDARD_CLASSES;
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)registered;
+}
+
+}  // namespace
 
 Win32Dialog::Win32Dialog(Dialog& dialog, HWND owner) : dialog_(dialog), owner_(owner) {}
 
@@ -14,6 +29,7 @@ Win32Dialog::~Win32Dialog() {
 }
 
 int Win32Dialog::Run() {
+  RegisterControlClasses();
   modal_ = true;
   const INT_PTR result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dialog_.Template().id),
                                          owner_, &Win32Dialog::Procedure, reinterpret_cast<LPARAM>(this));
@@ -21,6 +37,7 @@ int Win32Dialog::Run() {
 }
 
 bool Win32Dialog::Create() {
+  RegisterControlClasses();
   modal_ = false;
   HWND made = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dialog_.Template().id), owner_,
                                  &Win32Dialog::Procedure, reinterpret_cast<LPARAM>(this));
