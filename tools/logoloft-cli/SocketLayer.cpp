@@ -1,17 +1,17 @@
 // Starting the socket layer once before a command talks to a printer over TCP.
 #include "tools/logoloft-cli/SocketLayer.h"
 
-#include <cstdio>
+#include <string>
 
-#include "platform/os/Socket.h"
+#include "link/SocketLayer.h"
 #include "tools/logoloft-cli/CliMessages.h"
 
 namespace logoloft {
 
 bool StartSocketLayer() {
-  int socketError = 0, systemError = 0;
-  if (os::SocketStartup(socketError, systemError)) return true;
-  PrintError("Soket Create Error! : " + std::to_string(socketError) + ", " + std::to_string(systemError));
+  std::string why;
+  if (printerlink::StartSocketLayer(why)) return true;
+  PrintError(why);
   return false;
 }
 

@@ -6,8 +6,8 @@
 #include "link/ComLineSettings.h"
 #include "link/LinkKind.h"
 #include "link/NetPort.h"
+#include "link/SocketLayer.h"
 #include "pinset/protocol/SettingExchanges.h"
-#include "platform/os/Socket.h"
 #include "tools/cli-common/SocketErrors.h"
 #include "tools/pinset-cli/Usage.h"
 
@@ -23,9 +23,9 @@ constexpr int32_t kPinsetReceiveBufferSize = 8149;
 // The TCP printer is reached first with a connection of its own, so that a refusal is told in one
 // line with its cause (the link's own failure is a message box meant for the window).
 bool CanConnect(const PinsetTarget& target) {
-  int socketError = 0, systemError = 0;
-  if (!os::SocketStartup(socketError, systemError)) {
-    PrintError("Soket Create Error! : " + std::to_string(socketError) + ", " + std::to_string(systemError));
+  std::string why;
+  if (!printerlink::StartSocketLayer(why)) {
+    PrintError(why);
     return false;
   }
   printerlink::NetPort probe(target.host.address.host, target.host.address.port);
