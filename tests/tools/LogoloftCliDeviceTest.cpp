@@ -128,11 +128,13 @@ TEST_F(LogoloftCliDevice, ADownloadOverASerialLineIsPacedAndThePrinterKeepsTheLo
   EXPECT_NE(download.output.find("Download Completed!"), std::string::npos) << download.output;
   EXPECT_NE(download.output.find("has no modem lines"), std::string::npos) << "a pseudo-terminal is taken as ready";
 
-  // The header, then after 6 s and 1 s the record in 1024-byte pieces 800 ms apart.
+  // The header, then after 6 s and 1 s the record in 1024-byte pieces 800 ms apart. The printer
+  // stamps each arrival in whole milliseconds after the bytes crossed the line, so a gap can read a
+  // little short of what the tool waited: the bounds leave it 100 ms and 50 ms.
   const std::vector<Received> bursts = Bursts(ReadTranscript(Path("state/transcript.log")), 400);
   ASSERT_GE(bursts.size(), 3u);
   EXPECT_EQ(bursts[0].bytes, 3u);
-  EXPECT_GE(bursts[1].atMs - bursts[0].atMs, 7000u);
+  EXPECT_GE(bursts[1].atMs - bursts[0].atMs, 6900u);
   for (size_t i = 1; i + 1 < bursts.size(); ++i) {
     EXPECT_EQ(bursts[i].bytes, 1024u) << i;
     EXPECT_GE(bursts[i + 1].atMs - bursts[i].atMs, 750u) << i;
