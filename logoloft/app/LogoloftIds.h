@@ -6,6 +6,7 @@ namespace logoloft {
 // Dialogs.
 constexpr int kIddAbout = 100;
 constexpr int kIddMain = 102;
+constexpr int kIddCommConfig = 103;
 constexpr int kIddUpload = 130;
 constexpr int kIddPrint = 131;
 constexpr int kIddResolution = 135;
@@ -84,5 +85,18 @@ constexpr int kIdcPrintExit = 1;
 // About dialog.
 constexpr int kIdcAboutProduct = 1100;
 constexpr int kIdcAboutVersion = 1101;
+
+// Communication configuration dialog: the three steps, the port parameters and the line width.
+constexpr int kIdcModelList = 1000;
+constexpr int kIdcInterfaceList = 1001;
+constexpr int kIdcPortNameLabel = 1013, kIdcPortNameList = 1014;
+constexpr int kIdcIpAddress = 1011;
+constexpr int kIdcTcpPort = 1012;
+constexpr int kIdcBaudRateLabel = 1007, kIdcBaudRateList = 1002;
+constexpr int kIdcDataBitsSetLabel = 1008, kIdcDataBitsList = 1003;
+constexpr int kIdcStopBitsSetLabel = 1009, kIdcStopBitsList = 1004;
+constexpr int kIdcParitySetLabel = 1010, kIdcParityList = 1005;
+constexpr int kIdcFlowSetLabel = 1015, kIdcFlowList = 1086;
+constexpr int kIdcLineWidthList = 1006;
 
 }  // namespace logoloft

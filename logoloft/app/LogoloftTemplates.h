@@ -13,6 +13,7 @@ const ui::DialogTemplate& AboutTemplate();
 const ui::DialogTemplate& ResolutionTemplate();
 const ui::DialogTemplate& UploadTemplate();
 const ui::DialogTemplate& PrintTemplate();
+const ui::DialogTemplate& CommConfigTemplate();
 
 // Every one of them, in the order the resource script lists them.
 std::vector<const ui::DialogTemplate*> LogoloftDialogTemplates();

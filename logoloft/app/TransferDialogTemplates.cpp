@@ -68,7 +68,7 @@ const ui::DialogTemplate& PrintTemplate() {
 
 std::vector<const ui::DialogTemplate*> LogoloftDialogTemplates() {
   return {&MainWindowTemplate(), &AboutTemplate(), &ResolutionTemplate(), &UploadTemplate(),
-          &PrintTemplate()};
+          &PrintTemplate(), &CommConfigTemplate()};
 }
 
 }  // namespace logoloft

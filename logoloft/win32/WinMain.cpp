@@ -2,8 +2,11 @@
 // until it closes.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+#include "logoloft/app/LogoloftServices.h"
 #include "logoloft/app/MainWindow.h"
-#include "logoloft/app/MainWindowServices.h"
 #include "logoloft/app/ProgramStart.h"
 #include "logoloft/catalogue/CataloguePath.h"
 #include "ui/win32/Win32Dialog.h"
@@ -11,8 +14,10 @@
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
   logoloft::StartSockets();
 
-  logoloft::MainWindowServices services;
-  logoloft::MainWindow window(services, logoloft::CataloguePath());
+  const std::string infPath = logoloft::CataloguePath();
+  // The printer link has no USB discovery yet: the dialog finds no USB printer.
+  logoloft::LogoloftServices services(infPath, [] { return std::vector<logoloft::FoundUsbPrinter>(); });
+  logoloft::MainWindow window(services, infPath);
   ui::Win32Dialog host(window);
   host.Run();
   return 0;
