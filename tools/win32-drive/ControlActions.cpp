@@ -82,6 +82,17 @@ bool SelectListBoxRow(HWND list, int row) {
   return Send(GetParent(list), WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }
 
+// A drop-down list does not notify a choice made by message either: its parent is sent the
+// CBN_SELCHANGE that choosing the entry with the mouse gives.
+bool SelectComboBoxEntry(HWND combo, int row) {
+  DWORD_PTR result = 0;
+  if (!Send(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0, result) || static_cast<int>(result) != row) return false;
+  const int id = GetDlgCtrlID(combo);
+  return Send(GetParent(combo), WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+}
+
+bool IsComboBox(HWND control) { return WindowClass(control) == "ComboBox"; }
+
 }  // namespace
 
 bool SelectListRow(HWND list, int row) {
@@ -89,6 +100,7 @@ bool SelectListRow(HWND list, int row) {
   const std::string cls = WindowClass(list);
   if (cls == "SysListView32") return SelectListViewRow(list, row);
   if (cls == "ListBox") return SelectListBoxRow(list, row);
+  if (cls == "ComboBox") return SelectComboBoxEntry(list, row);
   return false;
 }
 
@@ -149,18 +161,23 @@ bool ListEntryData(HWND list, int index, DWORD_PTR& data) {
 
 bool ListEntryTexts(HWND list, std::vector<std::string>& texts) {
   texts.clear();
+  // A drop-down list answers the same questions under its own message numbers.
+  const bool combo = IsComboBox(list);
+  const UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
+  const UINT getLength = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN;
+  const UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
   DWORD_PTR count = 0;
-  if (!Send(list, LB_GETCOUNT, 0, 0, count) || count == static_cast<DWORD_PTR>(LB_ERR)) return false;
+  if (!Send(list, getCount, 0, 0, count) || count == static_cast<DWORD_PTR>(LB_ERR)) return false;
   for (DWORD_PTR i = 0; i < count; ++i) {
     // Asked in UTF-16, which is what another program's list gives whatever its own character set.
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length) ||
+    if (!SendMessageTimeoutW(list, getLength, i, 0, SMTO_ABORTIFHUNG, kAnswerMs, &length) ||
         length == static_cast<DWORD_PTR>(LB_ERR)) {
       return false;
     }
     std::vector<wchar_t> text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+    if (!SendMessageTimeoutW(list, getText, i, reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
                              kAnswerMs, &copied)) {
       return false;
     }

@@ -19,9 +19,10 @@ bool SetControlText(HWND control, const std::string& text);
 // that opens a modal dialog then does not hold the caller up.
 bool PressButton(HWND button);
 
-// Makes `row` the one selected row of a list (a list view or a list box) as a click on it would, so
-// the list's window is told of the change: a list view sends its own LVN_ITEMCHANGED; a list box
-// does not notify a change made by message, so its parent is sent the LBN_SELCHANGE a click gives.
+// Makes `row` the one selected row of a list (a list view, a list box or a drop-down list) as a
+// click on it would, so the list's window is told of the change: a list view sends its own
+// LVN_ITEMCHANGED; a list box or drop-down list does not notify a change made by message, so its
+// parent is sent the LBN_SELCHANGE or CBN_SELCHANGE a click gives.
 // False when the list did not answer, has no such row, or does not show the row selected afterwards.
 bool SelectListRow(HWND list, int row);
 
@@ -38,7 +39,8 @@ bool ClickListEntryBox(HWND list, int index);
 // for a ticked entry); false when the list has no such entry.
 bool ListEntryData(HWND list, int index, DWORD_PTR& data);
 
-// The texts of every entry of a list box, in order; false when the list did not answer.
+// The texts of every entry of a list box or a drop-down list, in order; false when the list did not
+// answer.
 bool ListEntryTexts(HWND list, std::vector<std::string>& texts);
 
 // Clicks the upper (up) or lower (down) arrow of an up-down control.
