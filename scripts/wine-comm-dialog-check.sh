@@ -10,21 +10,12 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
-run=$(mktemp -d)
-trap 'stop_wine; rm -rf "$run"' EXIT
-logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
-caption=$(main_caption)
+logoloft_run
 dialog="Comm Configuration"
 # Controls of the dialog: model, interface, IP address, TCP port, line width.
 model_list=1000 interface_list=1001 port_list=1014 ip_field=1011 tcp_port=1012 width_list=1006
 # The main window's "Interface :" value and its "Port Setting" button.
 interface_value=1065 port_setting=1003
-
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 # open_dialog: presses "Port Setting" and waits for the dialog.
 open_dialog() {

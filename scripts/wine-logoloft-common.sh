@@ -1,7 +1,8 @@
 # Shared by the scripts that run Logoloft.exe under Wine on a virtual screen (sourced, not run):
 # a run folder with the program, its NV.inf and dialog-drive.exe, the stored logo list in the Wine
 # registry, the driver with a time-out on every call, screenshots and the clean-up.
-# The caller sources wine-env.sh and sets run (the run folder) before calling these.
+# The caller sources wine-screen.sh (build, out and the Wine settings) first; run is the run folder
+# (logoloft_run makes one).
 logoloft_list_key='HKLM\Software\Varrick\NVUtility\Imagelist'
 
 # logoloft_prepare EXE DRIVER: copies the program, the driver and data/NV.inf, and says which
@@ -16,6 +17,23 @@ logoloft_prepare() {
   cp "$1" "$run/Logoloft.exe"
   cp "$2" "$run/dialog-drive.exe"
   cp "$top/data/NV.inf" "$run/NV.inf"
+}
+
+# logoloft_run: a fresh run folder (in run) with the program and the driver of the Windows build and
+# data/NV.inf; when the check exits, the program and every Wine process end and the folder goes.
+# Sets caption to the main window's.
+logoloft_run() {
+  run=$(mktemp -d)
+  trap 'stop_wine; rm -rf "$run"' EXIT
+  logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
+  caption=$(main_caption)
+}
+
+# fail WHY: says why the check failed, keeps a screenshot of the screen as it was, ends the check.
+fail() {
+  echo "FAILED: $*"
+  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
+  exit 1
 }
 
 # inf_value KEY: the first value of KEY in the run folder's NV.inf (which has CRLF line ends).

@@ -14,10 +14,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
-run=$(mktemp -d)
-trap 'stop_wine; rm -rf "$run"' EXIT
-logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
-caption=$(main_caption)
+logoloft_run
 
 seeded=()
 if [ "${SEED_LOGOS:-0}" = 1 ]; then
@@ -28,12 +25,6 @@ if [ "${SEED_LOGOS:-0}" = 1 ]; then
   [ "${SEED_MISSING:-0}" = 1 ] && seeded+=(not-there.bmp)
 fi
 seed_logos "${seeded[@]}"
-
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 start_logoloft "$out/wine.log"
 if [ "${SEED_MISSING:-0}" = 1 ]; then
