@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "logoloft/catalogue/LogoloftPortSettings.h"
 #include "logoloft/discovery/TextParts.h"
 #include "platform/os/Profile.h"
 
@@ -19,17 +20,6 @@ std::string WithoutTrailingColon(const std::string& name) {
   return !name.empty() && name.back() == ':' ? name.substr(0, name.size() - 1) : name;
 }
 
-const char* ParityText(int parity) {
-  if (parity == 1) return "ODD";
-  if (parity == 2) return "EVEN";
-  return "NONE";
-}
-
-const char* StopBitsText(int stopBits) {
-  if (stopBits == 1) return "1.5";
-  if (stopBits == 2) return "2";
-  return "1";
-}
 
 }  // namespace
 
