@@ -89,6 +89,11 @@ bool RegistryAccess::WriteValue(const std::string& subKey, const std::string& na
          os::kErrorSuccess;
 }
 
+bool RegistryAccess::HasKey(const std::string& subKey) const {
+  OpenKey key;
+  return key.Open(root_, subKey, os::kKeyRead);
+}
+
 bool RegistryAccess::HasContent(const std::string& subKey) const {
   OpenKey key;
   if (!key.Open(root_, subKey, os::kKeyRead)) return false;
@@ -96,6 +101,17 @@ bool RegistryAccess::HasContent(const std::string& subKey) const {
   uint32_t values = 0;
   if (os::RegQueryInfoKeyA(key.Get(), subKeys, values) != os::kErrorSuccess) return false;
   return subKeys > 0 || values > 0;
+}
+
+std::vector<std::string> RegistryAccess::SubKeyNames(const std::string& subKey) const {
+  std::vector<std::string> names;
+  OpenKey key;
+  if (!key.Open(root_, subKey, os::kKeyRead)) return names;
+  std::string name;
+  for (uint32_t index = 0; os::RegEnumKeyExA(key.Get(), index, name) == os::kErrorSuccess; ++index) {
+    names.push_back(name);
+  }
+  return names;
 }
 
 bool RegistryAccess::DeleteSubKey(const std::string& parentKey, const std::string& child) const {

@@ -41,8 +41,13 @@ class RegistryAccess {
   std::optional<std::string> ReadText(const std::string& subKey, const std::string& name) const;
   // Creates or opens the subkey for writing and sets the value.
   bool WriteValue(const std::string& subKey, const std::string& name, const RegistryValueBuffer& value) const;
+  // True when the subkey can be opened for reading.
+  bool HasKey(const std::string& subKey) const;
   // True when the subkey can be opened and has a subkey or a value.
   bool HasContent(const std::string& subKey) const;
+  // The names of the subkey's own subkeys, in the order the registry lists them; empty when it
+  // cannot be opened.
+  std::vector<std::string> SubKeyNames(const std::string& subKey) const;
   // Opens `parentKey` with full access and deletes its subkey `child` with all its values.
   bool DeleteSubKey(const std::string& parentKey, const std::string& child) const;
 

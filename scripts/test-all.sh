@@ -67,6 +67,8 @@ phase "dialog framework's control sampler under Wine (32-bit)" \
 phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers
 phase "Drivewright and Driveclear from a medium under Wine (32-bit)" wine_driver
 phase "Logoloft's Comm Configuration dialog under Wine (win32 build, 32-bit)" wine_comm_dialog
+phase "Logoloft's port discovery and printers moved off the port under Wine (32-bit)" \
+  timeout 600 bash "$top/scripts/wine-discovery-check.sh" "$build" "$logs/discovery"
 
 printf '\n=== summary\n'
 failed=0

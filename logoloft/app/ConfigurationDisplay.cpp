@@ -3,23 +3,9 @@
 
 #include "link/LinkKind.h"
 #include "logoloft/app/LogoloftIds.h"
+#include "logoloft/catalogue/LogoloftPortSettings.h"
 
 namespace logoloft {
-namespace {
-
-const char* ParityText(int parity) {
-  if (parity == 1) return "ODD";
-  if (parity == 2) return "EVEN";
-  return "NONE";
-}
-
-const char* StopBitsText(int stopBits) {
-  if (stopBits == 1) return "1.5";
-  if (stopBits == 2) return "2";
-  return "1";
-}
-
-}  // namespace
 
 const char* DownloadModeText(int modelType) {
   if (modelType == 0) return "DOT MODE";

@@ -37,6 +37,18 @@ std::string DottedAddress(const std::string& infPath) {
 
 }  // namespace
 
+const char* ParityText(int parity) {
+  if (parity == 1) return "ODD";
+  if (parity == 2) return "EVEN";
+  return "NONE";
+}
+
+const char* StopBitsText(int stopBits) {
+  if (stopBits == 1) return "1.5";
+  if (stopBits == 2) return "2";
+  return "1";
+}
+
 LoadedPortSettings LoadLogoloftPortSettings(const std::string& infPath) {
   LoadedPortSettings loaded;
   printerlink::PortSettings& settings = loaded.settings;

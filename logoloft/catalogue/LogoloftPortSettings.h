@@ -17,4 +17,9 @@ struct LoadedPortSettings {
 // Fills the record from NV.inf.
 LoadedPortSettings LoadLogoloftPortSettings(const std::string& infPath);
 
+// The texts NV.inf and the window give parity and stop bits codes: "NONE", "ODD", "EVEN" and
+// "1", "1.5", "2" (any other code reads as the first).
+const char* ParityText(int parity);
+const char* StopBitsText(int stopBits);
+
 }  // namespace logoloft

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/os/ErrorCodes.h"
 
@@ -42,5 +43,8 @@ uint32_t RegDeleteKeyA(RegKey key, const char* subKey);
 // The numbers of subkeys and of values of an open key.
 uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values);
 uint32_t RegCloseKey(RegKey key);
+// The name of the subkey at `index` (0, 1, ... in the order Windows lists them);
+// kErrorNoMoreItems past the last one. The key must be open with KEY_ENUMERATE_SUB_KEYS.
+uint32_t RegEnumKeyExA(RegKey key, uint32_t index, std::string& name);
 
 }  // namespace os

@@ -21,7 +21,6 @@ constexpr uint32_t kInfStyleOldNt = 0x1u;
 constexpr uint32_t kInfStyleWin4 = 0x2u;
 constexpr uint32_t kSuoiForceDelete = 0x1u;
 
-constexpr uint32_t kErrorNoMoreItems = 259;
 constexpr uint32_t kErrorLineNotFound = 0xE0000102u;
 
 // One device of a set, as SP_DEVINFO_DATA names it: its place in the set.

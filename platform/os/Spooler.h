@@ -27,7 +27,8 @@ constexpr uint32_t kErrorRpcServerUnavailable = 1722;
 constexpr uint32_t kErrorUnknownPrintMonitor = 3000;
 constexpr uint32_t kErrorPrinterDriverInUse = 3001;
 
-// The fields of PRINTER_INFO_2 the suite reads.
+// PRINTER_INFO_2: every field that EnumPrintersA and GetPrinterA give and SetPrinterA takes back
+// (the printer's security is left out: SetPrinterA keeps it as it is).
 struct PrinterInfo2 {
   std::string printerName;
   std::string portName;
@@ -35,12 +36,27 @@ struct PrinterInfo2 {
   std::string printProcessor;
   std::string datatype;
   uint32_t attributes = 0;
+  std::string serverName;
+  std::string shareName;
+  std::string comment;
+  std::string location;
+  std::string sepFile;
+  std::string parameters;
+  std::vector<uint8_t> devMode;  // the DEVMODE as stored, with its driver's private part; may be empty
+  uint32_t priority = 0;
+  uint32_t defaultPriority = 0;
+  uint32_t startTime = 0;
+  uint32_t untilTime = 0;
+  uint32_t status = 0;
 };
 
 // `name` null opens the local print server. `datatype` may be null.
 bool OpenPrinterA(const char* name, PrinterHandle& handle, const char* datatype, uint32_t access);
 bool ClosePrinter(PrinterHandle handle);
 bool DeletePrinter(PrinterHandle handle);
+// GetPrinterA at level 2 (a size query, then the data) and SetPrinterA at level 2 with no command.
+bool GetPrinterA(PrinterHandle handle, PrinterInfo2& printer);
+bool SetPrinterA(PrinterHandle handle, const PrinterInfo2& printer);
 
 // EnumPrintersA at level 2 (a size query, then the data): every printer the flags select.
 bool EnumPrintersA(uint32_t flags, const char* name, std::vector<PrinterInfo2>& printers);

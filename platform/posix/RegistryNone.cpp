@@ -11,5 +11,6 @@ uint32_t RegDeleteValueA(RegKey, const char*) { return kErrorInvalidHandle; }
 uint32_t RegDeleteKeyA(RegKey, const char*) { return kErrorFileNotFound; }
 uint32_t RegQueryInfoKeyA(RegKey, uint32_t&, uint32_t&) { return kErrorInvalidHandle; }
 uint32_t RegCloseKey(RegKey key) { return key == kHkeyLocalMachine ? kErrorSuccess : kErrorInvalidHandle; }
+uint32_t RegEnumKeyExA(RegKey, uint32_t, std::string&) { return kErrorInvalidHandle; }
 
 }  // namespace os

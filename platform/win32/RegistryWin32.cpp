@@ -60,4 +60,12 @@ uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
 
 uint32_t RegCloseKey(RegKey key) { return ::RegCloseKey(ToHkey(key)); }
 
+uint32_t RegEnumKeyExA(RegKey key, uint32_t index, std::string& name) {
+  char buffer[256];  // a key name has at most 255 characters
+  DWORD size = sizeof buffer;
+  const LONG rc = ::RegEnumKeyExA(ToHkey(key), index, buffer, &size, nullptr, nullptr, nullptr, nullptr);
+  if (rc == ERROR_SUCCESS) name.assign(buffer, size);
+  return rc;
+}
+
 }  // namespace os

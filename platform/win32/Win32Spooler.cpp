@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/win32/Win32SpoolerEnumeration.h"
@@ -14,6 +15,32 @@ namespace {
 HANDLE ToPrinter(PrinterHandle handle) { return reinterpret_cast<HANDLE>(handle); }
 char* Mutable(const char* text) { return const_cast<char*>(text); }
 std::string Text(const char* text) { return text ? text : ""; }
+
+PrinterInfo2 PrinterOf(const PRINTER_INFO_2A& info) {
+  PrinterInfo2 printer;
+  printer.printerName = Text(info.pPrinterName);
+  printer.portName = Text(info.pPortName);
+  printer.driverName = Text(info.pDriverName);
+  printer.printProcessor = Text(info.pPrintProcessor);
+  printer.datatype = Text(info.pDatatype);
+  printer.attributes = info.Attributes;
+  printer.serverName = Text(info.pServerName);
+  printer.shareName = Text(info.pShareName);
+  printer.comment = Text(info.pComment);
+  printer.location = Text(info.pLocation);
+  printer.sepFile = Text(info.pSepFile);
+  printer.parameters = Text(info.pParameters);
+  if (info.pDevMode) {
+    const BYTE* devMode = reinterpret_cast<const BYTE*>(info.pDevMode);
+    printer.devMode.assign(devMode, devMode + info.pDevMode->dmSize + info.pDevMode->dmDriverExtra);
+  }
+  printer.priority = info.Priority;
+  printer.defaultPriority = info.DefaultPriority;
+  printer.startTime = info.StartTime;
+  printer.untilTime = info.UntilTime;
+  printer.status = info.Status;
+  return printer;
+}
 
 }  // namespace
 
@@ -29,6 +56,44 @@ bool ClosePrinter(PrinterHandle handle) { return ::ClosePrinter(ToPrinter(handle
 
 bool DeletePrinter(PrinterHandle handle) { return ::DeletePrinter(ToPrinter(handle)) != 0; }
 
+bool GetPrinterA(PrinterHandle handle, PrinterInfo2& printer) {
+  DWORD needed = 0;
+  if (!::GetPrinterA(ToPrinter(handle), 2, nullptr, 0, &needed) && ::GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
+    return false;
+  }
+  std::vector<BYTE> buffer(needed ? needed : 1);
+  if (!::GetPrinterA(ToPrinter(handle), 2, buffer.data(), static_cast<DWORD>(buffer.size()), &needed)) return false;
+  printer = PrinterOf(*reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data()));
+  return true;
+}
+
+bool SetPrinterA(PrinterHandle handle, const PrinterInfo2& printer) {
+  // The spooler reads the DEVMODE in place: a copy of its bytes, aligned as the structure needs.
+  std::vector<DEVMODEA> devMode((printer.devMode.size() + sizeof(DEVMODEA) - 1) / sizeof(DEVMODEA));
+  if (!printer.devMode.empty()) std::memcpy(devMode.data(), printer.devMode.data(), printer.devMode.size());
+  PRINTER_INFO_2A info = {};
+  info.pServerName = printer.serverName.empty() ? nullptr : Mutable(printer.serverName.c_str());
+  info.pPrinterName = Mutable(printer.printerName.c_str());
+  info.pShareName = Mutable(printer.shareName.c_str());
+  info.pPortName = Mutable(printer.portName.c_str());
+  info.pDriverName = Mutable(printer.driverName.c_str());
+  info.pComment = Mutable(printer.comment.c_str());
+  info.pLocation = Mutable(printer.location.c_str());
+  info.pDevMode = devMode.empty() ? nullptr : devMode.data();
+  info.pSepFile = Mutable(printer.sepFile.c_str());
+  info.pPrintProcessor = Mutable(printer.printProcessor.c_str());
+  info.pDatatype = Mutable(printer.datatype.c_str());
+  info.pParameters = Mutable(printer.parameters.c_str());
+  info.pSecurityDescriptor = nullptr;  // the printer keeps its security as it is
+  info.Attributes = printer.attributes;
+  info.Priority = printer.priority;
+  info.DefaultPriority = printer.defaultPriority;
+  info.StartTime = printer.startTime;
+  info.UntilTime = printer.untilTime;
+  info.Status = printer.status;
+  return ::SetPrinterA(ToPrinter(handle), 2, reinterpret_cast<BYTE*>(&info), 0) != 0;
+}
+
 bool EnumPrintersA(uint32_t flags, const char* name, std::vector<PrinterInfo2>& printers) {
   printers.clear();
   std::vector<BYTE> buffer;
@@ -39,10 +104,7 @@ bool EnumPrintersA(uint32_t flags, const char* name, std::vector<PrinterInfo2>& 
     return false;
   }
   const auto* info = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
-  for (DWORD i = 0; i < count; ++i) {
-    printers.push_back({Text(info[i].pPrinterName), Text(info[i].pPortName), Text(info[i].pDriverName),
-                        Text(info[i].pPrintProcessor), Text(info[i].pDatatype), info[i].Attributes});
-  }
+  for (DWORD i = 0; i < count; ++i) printers.push_back(PrinterOf(info[i]));
   return true;
 }
 

@@ -27,7 +27,9 @@ class CommConfigTest : public ::testing::Test {
     sim::SetModuleFileName("C:\\P8\\Logoloft.exe");
   }
   void TearDown() override {
-    if (host) EXPECT_TRUE(host->UnknownIds().empty()) << "the dialog used an id its description lacks";
+    if (host) {
+      EXPECT_TRUE(host->UnknownIds().empty()) << "the dialog used an id its description lacks";
+    }
   }
 
   // NV.inf: P-8 offers all four interfaces and has the widths 576, 512, 420 (default 576); Wren-15

@@ -20,11 +20,14 @@ class PortSettingTest : public CommConfigTest {
   }
   void TearDown() override {
     CommConfigTest::TearDown();
-    if (windowHost) EXPECT_TRUE(windowHost->UnknownIds().empty()) << "the window used an id its description lacks";
+    if (windowHost) {
+      EXPECT_TRUE(windowHost->UnknownIds().empty()) << "the window used an id its description lacks";
+    }
   }
   std::string Shown(int id) const { return windowHost->Control(id).text; }
 
-  LogoloftServices services{kInfPath, [] { return std::vector<FoundUsbPrinter>{{"USB001:", "\\\\?\\usb#a"}}; }};
+  LogoloftServices services{kInfPath, [] { return std::vector<FoundUsbPrinter>{{"USB001:", "\\\\?\\usb#a"}}; }, "",
+                            DiscoverySources{printerlink::RegistryAccess(), nullptr}};
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<ui::HeadlessDialog> windowHost;
 };

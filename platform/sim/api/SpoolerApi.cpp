@@ -1,6 +1,7 @@
 // The seam's print spooler calls on the simulated spooler. While the spooler service is stopped
 // every call fails as Windows' RPC client does when the spooler is away.
 #include "platform/os/Spooler.h"
+#include "platform/os/SpoolerSetup.h"
 
 #include <cstring>
 
@@ -29,6 +30,48 @@ bool CopyFolder(kernel::Machine& machine, const char* folder, char* buffer, uint
 }
 
 std::string Mode(uint32_t access) { return std::to_string(access); }
+
+// The printer behind an open printer handle; null (with the last error set) for an unknown handle,
+// the server's handle or a printer deleted meanwhile.
+KeyNode* OpenPrinterKey(kernel::Machine& machine, os::PrinterHandle handle) {
+  std::string name;
+  KeyNode* key = spooler::OpenName(machine, handle, name) && !name.empty()
+                     ? spooler::Find(machine, Kind::kPrinter, name)
+                     : nullptr;
+  if (!key) FailLocked(machine, os::kErrorInvalidHandle);
+  return key;
+}
+
+// The printer's values as Windows' spooler names them in its key, for the texts of PRINTER_INFO_2.
+struct TextField {
+  const char* valueName;
+  std::string os::PrinterInfo2::*field;
+};
+constexpr TextField kTextFields[] = {
+    {"Port", &os::PrinterInfo2::portName},          {"Printer Driver", &os::PrinterInfo2::driverName},
+    {"Print Processor", &os::PrinterInfo2::printProcessor}, {"Datatype", &os::PrinterInfo2::datatype},
+    {"Share Name", &os::PrinterInfo2::shareName},   {"Description", &os::PrinterInfo2::comment},
+    {"Location", &os::PrinterInfo2::location},      {"Separator File", &os::PrinterInfo2::sepFile},
+    {"Parameters", &os::PrinterInfo2::parameters}};
+struct NumberField {
+  const char* valueName;
+  uint32_t os::PrinterInfo2::*field;
+};
+constexpr NumberField kNumberFields[] = {
+    {"Attributes", &os::PrinterInfo2::attributes}, {"Priority", &os::PrinterInfo2::priority},
+    {"Default Priority", &os::PrinterInfo2::defaultPriority}, {"StartTime", &os::PrinterInfo2::startTime},
+    {"UntilTime", &os::PrinterInfo2::untilTime}};
+constexpr char kDevModeValue[] = "Default DevMode";
+
+os::PrinterInfo2 PrinterOf(KeyNode& key) {
+  os::PrinterInfo2 printer;
+  printer.printerName = spooler::NameOf(key);
+  for (const TextField& f : kTextFields) printer.*f.field = spooler::Text(key, f.valueName);
+  for (const NumberField& f : kNumberFields) printer.*f.field = spooler::Number(key, f.valueName);
+  printer.status = spooler::Number(key, "Status");
+  printer.devMode = spooler::Bytes(key, kDevModeValue);
+  return printer;
+}
 
 }  // namespace
 }  // namespace sim
@@ -76,16 +119,41 @@ bool DeletePrinter(PrinterHandle handle) {
   return true;
 }
 
+bool GetPrinterA(PrinterHandle handle, PrinterInfo2& printer) {
+  sim::kernel::MachineGuard guard;
+  sim::kernel::Machine& m = guard.machine();
+  if (!sim::Begin(m, "GetPrinterA", {2u})) return false;
+  sim::KeyNode* key = sim::OpenPrinterKey(m, handle);
+  if (!key) return false;
+  printer = sim::PrinterOf(*key);
+  return true;
+}
+
+// The simulated spooler does not rename printers: the name given back is not looked at.
+bool SetPrinterA(PrinterHandle handle, const PrinterInfo2& printer) {
+  sim::kernel::MachineGuard guard;
+  sim::kernel::Machine& m = guard.machine();
+  if (!sim::Begin(m, "SetPrinterA", {2u, printer.printerName, printer.portName})) return false;
+  sim::KeyNode* key = sim::OpenPrinterKey(m, handle);
+  if (!key) return false;
+  if (!sim::spooler::KnownPort(m, printer.portName)) return sim::FailLocked(m, kErrorUnknownPort);
+  if (!sim::spooler::Find(m, Kind::kDriver, printer.driverName) &&
+      !common::EqualsNoCase(printer.driverName, sim::spooler::Text(*key, "Printer Driver"))) {
+    return sim::FailLocked(m, kErrorUnknownPrinterDriver);
+  }
+  for (const sim::TextField& f : sim::kTextFields) sim::spooler::PutText(*key, f.valueName, printer.*f.field);
+  for (const sim::NumberField& f : sim::kNumberFields) sim::spooler::PutNumber(*key, f.valueName, printer.*f.field);
+  sim::spooler::PutBytes(*key, sim::kDevModeValue, printer.devMode);
+  return true;
+}
+
 bool EnumPrintersA(uint32_t flags, const char* name, std::vector<PrinterInfo2>& printers) {
   sim::kernel::MachineGuard guard;
   sim::kernel::Machine& m = guard.machine();
   printers.clear();
   if (!sim::Begin(m, "EnumPrintersA", {flags, name, 2u})) return false;
   for (sim::KeyNode* key : sim::spooler::All(m, Kind::kPrinter)) {
-    printers.push_back({sim::spooler::NameOf(*key), sim::spooler::Text(*key, "Port"),
-                        sim::spooler::Text(*key, "Printer Driver"),
-                        sim::spooler::Text(*key, "Print Processor"), sim::spooler::Text(*key, "Datatype"),
-                        sim::spooler::Number(*key, "Attributes")});
+    printers.push_back(sim::PrinterOf(*key));
   }
   return true;
 }

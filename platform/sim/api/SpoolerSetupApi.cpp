@@ -18,16 +18,6 @@ namespace {
 
 using spooler::Kind;
 
-// The local ports of the simulated system.
-constexpr const char* kPorts[] = {"COM1:", "COM2:", "COM3:", "COM4:", "LPT1:", "LPT2:", "LPT3:", "FILE:"};
-
-bool KnownPort(const std::string& port) {
-  for (const char* known : kPorts) {
-    if (common::EqualsNoCase(port, known)) return true;
-  }
-  return false;
-}
-
 bool HasFile(kernel::Machine& m, const std::string& folder, const std::string& name) {
   return m.files.files.count(PathKey(folder + "\\" + name)) != 0;
 }
@@ -198,7 +188,7 @@ PrinterHandle AddPrinterA(const char* server, const NewPrinterInfo2& printer) {
   } else if (!sim::spooler::Find(m, Kind::kPrintProcessor, printer.printProcessor) &&
              !common::EqualsNoCase(printer.printProcessor, "WinPrint")) {
     error = kErrorUnknownPrintProcessor;
-  } else if (!sim::KnownPort(printer.portName)) {
+  } else if (!sim::spooler::KnownPort(m, printer.portName)) {
     error = kErrorUnknownPort;
   }
   if (error != kErrorSuccess) {

@@ -2,6 +2,7 @@
 #include "platform/os/Registry.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/common/AsciiCase.h"
 #include "platform/os/RegistryAdmin.h"
@@ -70,15 +71,39 @@ namespace {
 
 RegistryState& State() { return kernel::MachineLocked().registry; }
 
+// Gives the keys along `path` below `node` the names as written there, where they have none yet,
+// so that enumeration lists them as Windows does.
+void KeepKeyNames(KeyNode* node, const std::string& path) {
+  if (!node) return;
+  std::string part;
+  for (char c : path + "\\") {
+    if (c != '\\') {
+      part += c;
+      continue;
+    }
+    if (part.empty()) continue;
+    auto it = node->children.find(common::UpperAscii(part));
+    if (it == node->children.end()) return;
+    node = it->second.get();
+    if (node->name.empty()) node->name = part;
+    part.clear();
+  }
+}
+
 uint32_t OpenOrCreate(os::RegKey key, const char* subKey, bool create, uint32_t access,
                       os::RegKey& result) {
   kernel::MachineGuard guard;
   RegistryState& s = State();
   std::vector<std::string> path;
   if (!BasePath(s, key, path)) return os::kErrorInvalidHandle;
+  const size_t baseDepth = path.size();
   for (const std::string& part : SplitPath(subKey ? subKey : "")) path.push_back(part);
   if (create && s.failWrites && !Walk(s.localMachine, path, false)) return os::kErrorAccessDenied;
   if (!Walk(s.localMachine, path, create)) return os::kErrorFileNotFound;
+  if (create && subKey) {
+    const std::vector<std::string> base(path.begin(), path.begin() + baseDepth);
+    KeepKeyNames(Walk(s.localMachine, base, false), subKey);
+  }
   if (!KeyAllows(s.localMachine, path, access)) return os::kErrorAccessDenied;
   result = s.nextHandle++;
   s.handles[result] = path;
@@ -92,6 +117,7 @@ void PutRegistryValue(const std::string& keyPath, const std::string& name, const
   kernel::MachineGuard guard;
   RegistryState& s = State();
   KeyNode* node = Walk(s.localMachine, SplitPath(keyPath), true);
+  KeepKeyNames(&s.localMachine, keyPath);
   if (NamedValue* existing = node->Find(name)) {
     existing->value = value;
   } else {
@@ -246,6 +272,19 @@ uint32_t RegQueryInfoKeyA(RegKey key, uint32_t& subKeys, uint32_t& values) {
   if (!node) return kErrorInvalidHandle;
   subKeys = static_cast<uint32_t>(node->children.size());
   values = static_cast<uint32_t>(node->values.size());
+  return kErrorSuccess;
+}
+
+uint32_t RegEnumKeyExA(RegKey key, uint32_t index, std::string& name) {
+  sim::kernel::MachineGuard guard;
+  sim::RegistryState& s = State();
+  sim::KeyNode* node = sim::NodeOf(s, key);
+  if (!node) return kErrorInvalidHandle;
+  auto access = s.handleAccess.find(key);
+  if (access != s.handleAccess.end() && (access->second & kKeyEnumerateSubKeys) == 0) return kErrorAccessDenied;
+  if (index >= node->children.size()) return kErrorNoMoreItems;
+  auto child = std::next(node->children.begin(), index);
+  name = child->second->name.empty() ? child->first : child->second->name;
   return kErrorSuccess;
 }
 

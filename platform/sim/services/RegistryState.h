@@ -20,6 +20,7 @@ struct NamedValue {
 
 struct KeyNode {
   std::map<std::string, std::unique_ptr<KeyNode>> children;  // by upper-case name
+  std::string name;  // as first written through a registry call; empty for keys made by a service
   std::vector<NamedValue> values;
   std::optional<std::vector<KeyAccessEntry>> dacl;  // none: the key only inherits its parent's list
 

@@ -74,6 +74,27 @@ void PutNumber(KeyNode& key, const std::string& name, uint32_t number) {
                                                static_cast<uint8_t>(number >> 16), static_cast<uint8_t>(number >> 24)}});
 }
 
+void PutBytes(KeyNode& key, const std::string& name, const std::vector<uint8_t>& bytes) {
+  Put(key, name, RegistryValue{os::kRegBinary, bytes});
+}
+
+std::vector<uint8_t> Bytes(KeyNode& key, const std::string& value) {
+  NamedValue* found = key.Find(value);
+  return found ? found->value.data : std::vector<uint8_t>{};
+}
+
+bool KnownPort(kernel::Machine& machine, const std::string& port) {
+  static const char* const kLocalPorts[] = {"COM1:", "COM2:", "COM3:", "COM4:", "LPT1:", "LPT2:", "LPT3:", "FILE:"};
+  for (const char* known : kLocalPorts) {
+    if (common::EqualsNoCase(port, known)) return true;
+  }
+  KeyNode& root = machine.registry.localMachine;
+  KeyNode* localPorts = Walk(root, SplitPath("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Ports"), false);
+  if (!port.empty() && localPorts && localPorts->Find(port)) return true;
+  KeyNode* tcpPorts = Walk(root, SplitPath(KindPath(Kind::kMonitor) + "\\Standard TCP/IP Port\\Ports"), false);
+  return !port.empty() && tcpPorts && tcpPorts->children.count(common::UpperAscii(port)) != 0;
+}
+
 uint32_t Number(KeyNode& key, const std::string& value) {
   NamedValue* found = key.Find(value);
   if (!found || found->value.data.size() != 4) return 0;

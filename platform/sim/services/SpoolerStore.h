@@ -47,6 +47,13 @@ void PutText(KeyNode& key, const std::string& name, const std::string& text);
 void PutNumber(KeyNode& key, const std::string& name, uint32_t number);
 // A number value; 0 when missing.
 uint32_t Number(KeyNode& key, const std::string& value);
+// A binary (REG_BINARY) value: set, and read (empty when missing).
+void PutBytes(KeyNode& key, const std::string& name, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> Bytes(KeyNode& key, const std::string& value);
+// A port a printer may use: one of the system's local ports, a value of the local ports key
+// (SOFTWARE\Microsoft\Windows NT\CurrentVersion\Ports) or a port of the standard TCP/IP port
+// monitor, named without regard to case.
+bool KnownPort(kernel::Machine& machine, const std::string& port);
 // The key a printer keeps its own data in (Windows' PrinterDriverData).
 extern const char kPrinterDataKey[];
 

@@ -1,0 +1,19 @@
+// Pinset's services to its main window.
+#include "pinset/app/PinsetServices.h"
+
+#include "pinset/app/PinsetDiscovery.h"
+
+namespace pinset {
+
+PinsetServices::PinsetServices(std::string commandLineArgument, printerlink::RegistryAccess registry)
+    : commandLineArgument_(std::move(commandLineArgument)), registry_(registry) {}
+
+std::optional<DiscoveredPort> PinsetServices::DiscoverPort() {
+  return DiscoverPinsetPort(commandLineArgument_, registry_);
+}
+
+void PinsetServices::MovePrintersAside(const std::string& portName) { redirected_.MoveAside(portName); }
+
+void PinsetServices::GivePrintersBack() { redirected_.GiveBack(); }
+
+}  // namespace pinset
