@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "logoloft/app/MainWindow.h"
-#include "logoloft/app/MainWindowServices.h"
+#include "logoloft/app/LogoloftServices.h"
 #include "logoloft/app/ProgramStart.h"
 #include "logoloft/catalogue/CataloguePath.h"
 #include "ui/win32/Win32Dialog.h"
@@ -11,8 +11,9 @@
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
   logoloft::StartSockets();
 
-  logoloft::MainWindowServices services;
-  logoloft::MainWindow window(services, logoloft::CataloguePath());
+  const std::string infPath = logoloft::CataloguePath();
+  logoloft::LogoloftServices services(infPath);
+  logoloft::MainWindow window(services, infPath);
   ui::Win32Dialog host(window);
   host.Run();
   return 0;
