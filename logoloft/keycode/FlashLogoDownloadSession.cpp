@@ -5,7 +5,6 @@
 
 #include "logoloft/catalogue/CommonKeys.h"
 #include "logoloft/download/ModelTypes.h"
-#include "logoloft/download/PrnFile.h"
 #include "logoloft/keycode/NvCommands.h"
 #include "logoloft/keycode/NvQueries.h"
 #include "platform/os/Clock.h"
@@ -80,13 +79,7 @@ bool FlashLogoDownloadSession::Start() {
 }
 
 bool FlashLogoDownloadSession::SaveFile(const std::string& path) {
-  const PrnSaveResult saved = SavePrnFile(path, kModelTypeFlashLogo, items_);
-  if (!saved.ok()) {
-    channel_.Messages().Show(saved.refusal->reason.c_str(), os::kMbOk);
-    return false;
-  }
-  channel_.Messages().Show("Print files Save finished", os::kMbOk | os::kMbIconExclamation);
-  return true;
+  return SaveNvPrnFile(path, kModelTypeFlashLogo, items_, channel_.Messages());
 }
 
 }  // namespace logoloft

@@ -5,7 +5,6 @@
 
 #include "logoloft/download/KeyCodes.h"
 #include "logoloft/download/ModelTypes.h"
-#include "logoloft/download/PrnFile.h"
 #include "logoloft/keycode/NvCommands.h"
 #include "logoloft/keycode/NvPacing.h"
 #include "logoloft/keycode/NvQueries.h"
@@ -170,13 +169,7 @@ bool KeyCodeDownloadSession::UserDefinedDownload(const KeyCodeAsker& ask) {
 }
 
 bool KeyCodeDownloadSession::SaveFile(const std::string& path) {
-  const PrnSaveResult saved = SavePrnFile(path, kModelTypeKeyCode, items_);
-  if (!saved.ok()) {
-    channel_.Messages().Show(saved.refusal->reason.c_str(), os::kMbOk);
-    return false;
-  }
-  channel_.Messages().Show("Print files Save finished", os::kMbOk | os::kMbIconExclamation);
-  return true;
+  return SaveNvPrnFile(path, kModelTypeKeyCode, items_, channel_.Messages());
 }
 
 }  // namespace logoloft

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logoloft/download/DownloadItems.h"
 #include "logoloft/keycode/NvChannel.h"
 
 namespace logoloft {
@@ -25,6 +26,11 @@ class NvDownloadView : public ProgressSteps {
 
 // "Downloding... NAME ( i / n ) " for the entry at `index` (from 0) of `count`.
 std::string DownloadProgressText(const std::string& name, size_t index, size_t count);
+
+// "Save File.." of the download dialogs: the .prn contents of `modelType` written to `path`, then
+// "Print files Save finished", or the reason nothing was written.
+bool SaveNvPrnFile(const std::string& path, int modelType, const std::vector<DownloadItem>& items,
+                   TransferMessages& messages);
 
 // The messages the download dialogs share.
 constexpr const char* kImageListErrorText = "Error Code : 2001 (Image List Error)!";

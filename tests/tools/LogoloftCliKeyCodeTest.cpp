@@ -46,6 +46,7 @@ class LogoloftCliKeyCode : public ScratchFolderTest {
 
 TEST_F(LogoloftCliKeyCode, KeyCodeModelDownloadsListsPrintsAndDeletes) {
   const fs::path state = dir_ / "printer";
+  {
   PrinterSimProcess printer(state.string());
   ASSERT_TRUE(printer.Listening());
   const std::string to = " --to " + printer.Address();
@@ -72,6 +73,7 @@ TEST_F(LogoloftCliKeyCode, KeyCodeModelDownloadsListsPrintsAndDeletes) {
   CliRun none = RunCli("graphics" + to);
   EXPECT_NE(none.output.find("key codes: none"), std::string::npos) << none.output;
   EXPECT_NE(none.output.find("free NV graphics memory: 262144 bytes"), std::string::npos) << none.output;
+  }  // the printer has written its last page once it has ended
   EXPECT_EQ(Receipts(state), 1);
 }
 
@@ -80,6 +82,7 @@ TEST_F(LogoloftCliKeyCode, TwoColourFlashModelDownloadsAndPrintsInRedAndBlack) {
   const fs::path state = dir_ / "printer";
   const fs::path catalogue = dir_ / "NV.inf";
   fs::copy_file(kCatalogue, catalogue);
+  {
   PrinterSimProcess printer(state.string());
   ASSERT_TRUE(printer.Listening());
   const std::string to = " --to " + printer.Address();
@@ -92,9 +95,10 @@ TEST_F(LogoloftCliKeyCode, TwoColourFlashModelDownloadsAndPrintsInRedAndBlack) {
 
   EXPECT_EQ(RunCli("print --logo 0 --header" + to).status, 0);
   EXPECT_EQ(RunCli("print --logo 1" + to).status, 0);
-  EXPECT_EQ(Receipts(state), 2);
   CliRun removed = RunCli("delete --all --flash --catalogue " + catalogue.string() + to);
   EXPECT_EQ(removed.status, 0) << removed.output;
+  }
+  EXPECT_EQ(Receipts(state), 2);
 }
 
 TEST_F(LogoloftCliKeyCode, RefusalsBeforeAnythingIsSent) {
