@@ -58,6 +58,7 @@ std::string Quoted(const std::string& text) {
   for (char ch : text) {
     if (ch == '"') out += "\"\"";
     else if (ch == '\n') out += "\\n";
+    else if (ch == '\r') out += "\\r";
     else if (ch == '\\') out += "\\\\";
     else out += ch;
   }

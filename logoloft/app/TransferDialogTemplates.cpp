@@ -2,6 +2,7 @@
 // list of all Logoloft dialogs for the resource script.
 #include "logoloft/app/LogoloftIds.h"
 #include "logoloft/app/LogoloftTemplates.h"
+#include "logoloft/app/KeyCodeTemplates.h"
 
 namespace logoloft {
 namespace {
@@ -67,8 +68,10 @@ const ui::DialogTemplate& PrintTemplate() {
 }
 
 std::vector<const ui::DialogTemplate*> LogoloftDialogTemplates() {
-  return {&MainWindowTemplate(), &AboutTemplate(), &ResolutionTemplate(), &UploadTemplate(),
-          &PrintTemplate(), &CommConfigTemplate()};
+  return {&MainWindowTemplate(),      &AboutTemplate(),         &ResolutionTemplate(),
+          &UploadTemplate(),          &PrintTemplate(),         &CommConfigTemplate(),
+          &KeyCodeListTemplate(),     &KeyCodeDownloadTemplate(), &KeyCodeEntryTemplate(),
+          &FlashLogoListTemplate(),   &FlashLogoDownloadTemplate()};
 }
 
 }  // namespace logoloft

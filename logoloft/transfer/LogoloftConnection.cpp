@@ -46,6 +46,14 @@ int LogoloftConnection::Write(const uint8_t* data, uint32_t count) {
   return 0;
 }
 
+int LogoloftConnection::Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs) {
+  if (buffer == nullptr || count == 0) return 0;
+  int received = 0;
+  if (opened_ == Opened::Net) received = netPort_.Read(buffer, count, timeoutMs);
+  if (opened_ == Opened::Link) received = link_.Read(buffer, count, timeoutMs);
+  return received > 0 ? received : 0;
+}
+
 void LogoloftConnection::Close() {
   if (opened_ == Opened::Net) netPort_.Close();
   if (opened_ == Opened::Link) link_.Close();

@@ -31,6 +31,9 @@ class LogoloftConnection {
   // The bytes written: the NetPort sends the whole buffer at once (all or 0), the link writes as
   // its port does. 0 when nothing is open, `data` is null or `count` 0.
   int Write(const uint8_t* data, uint32_t count);
+  // The bytes received, at most `count`, waiting at most `timeoutMs` for the first one: one receive
+  // on the NetPort, one read of the link. 0 when nothing came or nothing is open.
+  int Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs);
 
   void Close();
 

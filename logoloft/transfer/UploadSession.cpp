@@ -2,12 +2,12 @@
 // pacing, and the same bytes saved as a .prn file.
 #include "logoloft/transfer/UploadSession.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "logoloft/download/DownloadHeader.h"
 #include "logoloft/download/ModelTypes.h"
 #include "logoloft/download/PrnFile.h"
+#include "logoloft/keycode/NvDownloadView.h"
 #include "logoloft/transfer/ItemPacing.h"
 #include "platform/os/Clock.h"
 #include "platform/os/MessageBox.h"
@@ -65,10 +65,7 @@ void UploadSession::Tick() {
 
 bool UploadSession::SendItem(size_t index) {
   const DownloadItem& item = items_[index];
-  char counter[32];
-  std::snprintf(counter, sizeof counter, " ( %d / %d ) ", static_cast<int>(index + 1),
-                static_cast<int>(items_.size()));
-  statusText_ = "Downloding... " + item.name + counter;
+  statusText_ = DownloadProgressText(item.name, index, items_.size());
   return WritePaced(item.data, PacingFor(target_.interfaceKind),
                     [this](const uint8_t* data, uint32_t count) {
                       return connection_.Write(data, count);

@@ -50,6 +50,11 @@ void Print(EngineContext& ctx, const uint8_t* params, size_t count) {
 
 bool ExecuteFlashLogoCommand(EngineContext& ctx, const uint8_t* cmd, size_t count) {
   if (count < 6 || cmd[0] != 0x08 || cmd[1] != 0x5E) return false;
+  if (ctx.options.faults.refuseTwoColour) {
+    // A firmware that fails the two-colour check does not know the flash family: taken and ignored.
+    ctx.Log("flash logo command refused by a firmware without two-colour flash logos");
+    return true;
+  }
   if (cmd[2] == 0x37) {
     Download(ctx, cmd + 7, count - 7);
     return true;

@@ -12,6 +12,16 @@ constexpr uint8_t kAck = 0x06;
 constexpr uint8_t kNak = 0x15;
 constexpr uint8_t kCan = 0x18;
 
+// Key code bytes are printable characters, 20h to 7Eh.
+bool ValidKeyCode(uint8_t kc1, uint8_t kc2) { return kc1 >= 0x20 && kc1 <= 0x7E && kc2 >= 0x20 && kc2 <= 0x7E; }
+
+// Refuses (and logs) a command whose key code is out of range.
+bool CheckKeyCode(EngineContext& ctx, uint8_t kc1, uint8_t kc2) {
+  if (ValidKeyCode(kc1, kc2)) return true;
+  ctx.Log("NV graphics key code out of range (" + std::to_string(kc1) + ", " + std::to_string(kc2) + "), ignored");
+  return false;
+}
+
 std::vector<uint8_t> DecimalReply(uint8_t identifier, uint32_t value) {
   std::vector<uint8_t> reply = {0x37, identifier};
   for (char c : std::to_string(value)) reply.push_back(static_cast<uint8_t>(c));
@@ -59,6 +69,7 @@ void Define(EngineContext& ctx, const uint8_t* body, size_t count) {
     ctx.Log("NV graphics definition too short");
     return;
   }
+  if (!CheckKeyCode(ctx, body[3], body[4])) return;
   const std::string key{static_cast<char>(body[3]), static_cast<char>(body[4])};
   const int planes = body[5];
   RasterImage image;
@@ -85,6 +96,7 @@ void Print(EngineContext& ctx, const uint8_t* body, size_t count) {
     ctx.Log("NV graphics print with " + std::to_string(count) + " parameter bytes, ignored");
     return;
   }
+  if (!CheckKeyCode(ctx, body[2], body[3])) return;
   const std::string key{static_cast<char>(body[2]), static_cast<char>(body[3])};
   const auto found = ctx.state.nvGraphics.find(key);
   if (found == ctx.state.nvGraphics.end()) {
@@ -114,7 +126,7 @@ void Execute(EngineContext& ctx, const uint8_t* body, size_t count) {
       }
       return;
     case 0x42:
-      if (count == 4 && ctx.state.nvGraphics.erase(std::string{static_cast<char>(body[2]), static_cast<char>(body[3])})) {
+      if (count == 4 && CheckKeyCode(ctx, body[2], body[3]) && ctx.state.nvGraphics.erase(std::string{static_cast<char>(body[2]), static_cast<char>(body[3])})) {
         ctx.stateChanged = true;
       }
       return;

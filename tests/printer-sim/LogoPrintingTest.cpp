@@ -144,3 +144,48 @@ TEST(LogoPrinting, PrintoutsComeOutOnPagesOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LogoPrinting, KeyCodesOutsidePrintableCharactersAreRefused) {
+  struct Case {
+    uint8_t kc1, kc2;
+    bool stored;
+  };
+  const std::vector<Case> cases = {{0x20, 0x7E, true}, {'0', '}', true}, {0x00, 0x00, false},
+                                   {0x1F, 'A', false}, {'A', 0x7F, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kc1) + " " + std::to_string(c.kc2));
+    VirtualPrinter printer;
+    printer.Receive(NvGraphicsDefinition(static_cast<char>(c.kc1), static_cast<char>(c.kc2), 8, 1, 0xFF, 0x00), 0);
+    EXPECT_EQ(printer.KeyCodes().size(), c.stored ? 1u : 0u);
+    EXPECT_EQ(printer.Log().empty(), c.stored);
+  }
+  VirtualPrinter printer;
+  printer.Receive(NvGraphicsDefinition('A', '1', 8, 1, 0xFF, 0x00), 0);
+  printer.Receive(Bytes{0x1D, 0x28, 0x4C, 0x04, 0x00, 0x30, 0x42, 0x00, '1'}, 0);
+  printer.Receive(Bytes{0x1D, 0x28, 0x4C, 0x06, 0x00, 0x30, 0x45, 0x01, 0x01, 0x01, 0x01}, 0);
+  EXPECT_EQ(printer.KeyCodes(), std::vector<std::string>{"A1"});
+  EXPECT_EQ(printer.Log().size(), 2u);
+}
+
+TEST(LogoPrinting, FlashLogosPrintInRedAndBlackAndAreRefusedByOldFirmware) {
+  // One logo of 8 x 2 dots: plane 1 the top row, plane 2 the bottom row.
+  const Bytes block = {0x02, 0x08, 0x00, 0x02, 0x00, 0x31, 0xFF, 0x00, 0x32, 0x00, 0xFF};
+  const Bytes download = Bytes{0x08, 0x5E, 0x37, static_cast<uint8_t>(block.size() + 2), 0x00, 0x00, 0x00, 0x43, 0x01} + block;
+  const Bytes print = {0x08, 0x5E, 0x4C, 0x04, 0x00, 0x45, 0x00, 0x01, 0x01, 0x1D, 0x56, 0x00};
+  VirtualPrinter printer;
+  printer.Receive(download + print, 0);
+  ASSERT_EQ(printer.Pages().size(), 1u);
+  EXPECT_EQ(CountPixels(printer.Pages()[0], kBlack), 8);
+  EXPECT_EQ(CountPixels(printer.Pages()[0], kRedInk), 8);
+
+  PrinterOptions old;
+  old.faults.refuseTwoColour = true;
+  VirtualPrinter refusing(old);
+  refusing.Receive(download, 0);
+  EXPECT_TRUE(refusing.State().flashLogos.empty());
+  EXPECT_FALSE(refusing.Log().empty());
+}
+
+}  // namespace

@@ -54,7 +54,6 @@ TEST_F(LogoloftCliPrinter, ModelsTheUploadDialogDoesNotServeAreRefused) {
   // Nothing listens on port 9 of the loopback: a refused model never gets as far as connecting.
   const std::vector<Case> cases = {
       {"--model Wren-20M --catalogue " + kCatalogue, "Not Support Printer"},
-      {"--model Wren-20XM --catalogue " + kCatalogue, "key-code dialogs"},
       {"--model Nonesuch --catalogue " + kCatalogue, "no model Nonesuch"},
       {"--model P-8 --catalogue " + (dir_ / "missing.inf").string(), "no model catalogue"},
   };

@@ -12,6 +12,9 @@ int RunSendCommand(const std::vector<std::string>& args);
 int RunDownloadCommand(const std::vector<std::string>& args);
 int RunPrintCommand(const std::vector<std::string>& args);
 
+int RunGraphicsCommand(const std::vector<std::string>& args);
+int RunDeleteCommand(const std::vector<std::string>& args);
+
 // Prints the usage text to stderr and returns the status of a usage error.
 int UsageError(const std::string& why);
 

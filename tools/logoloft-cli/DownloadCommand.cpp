@@ -16,6 +16,7 @@
 #include "tools/logoloft-cli/CliOptions.h"
 #include "tools/logoloft-cli/CliTarget.h"
 #include "tools/logoloft-cli/Commands.h"
+#include "tools/logoloft-cli/KeyCodeCommands.h"
 #include "tools/logoloft-cli/LogoList.h"
 #include "tools/logoloft-cli/ProgressDisplay.h"
 #include "tools/logoloft-cli/SocketLayer.h"
@@ -29,8 +30,8 @@ bool IsFile(const std::string& path) {
   return attributes != os::kInvalidFileAttributes && !(attributes & os::kFileAttributeDirectory);
 }
 
-// --catalogue when given; else the NV.inf shipped with the program: beside logoloft-cli, then the
-// one of the source tree it was built from. Nothing (and why, naming where it looked) when missing.
+}  // namespace
+
 std::optional<std::string> CataloguePathOf(const CliArguments& args, std::string& why) {
   auto given = args.options.find("--catalogue");
   if (given != args.options.end()) {
@@ -48,6 +49,8 @@ std::optional<std::string> CataloguePathOf(const CliArguments& args, std::string
   return std::nullopt;
 }
 
+namespace {
+
 // The entry of --model, refused when the upload dialog does not download its type.
 std::optional<PrinterEntry> DownloadableModel(const std::string& catalogue,
                                               const std::string& model) {
@@ -57,13 +60,8 @@ std::optional<PrinterEntry> DownloadableModel(const std::string& catalogue,
     PrintError(catalogue + ": no model " + model);
     return std::nullopt;
   }
-  if (entry->modelType == kModelTypeKeyCode || entry->modelType == kModelTypeFlashLogo) {
-    PrintError(model + " (model type " + std::to_string(entry->modelType) +
-               ") downloads its logos with the key-code dialogs, which this command does not run; "
-               "prn writes its bytes to a file");
-    return std::nullopt;
-  }
-  if (entry->modelType != kModelTypeImpact && entry->modelType != kModelTypeOneColour) {
+  if (entry->modelType != kModelTypeImpact && entry->modelType != kModelTypeOneColour &&
+      entry->modelType != kModelTypeKeyCode && entry->modelType != kModelTypeFlashLogo) {
     PrintError(model + ": Not Support Printer");
     return std::nullopt;
   }
@@ -84,8 +82,10 @@ bool RunDownload(UploadSession& session) {
 
 }  // namespace
 
-int RunDownloadCommand(const std::vector<std::string>& args) {
+int RunDownloadCommand(const std::vector<std::string>& allArgs) {
   std::string why;
+  std::vector<std::string> args = allArgs;
+  const std::vector<std::string> keys = TakeRepeatedOption(args, "--key");
   std::vector<std::string> withValue = {"--model", "--catalogue", "--to", "--density"};
   withValue.insert(withValue.end(), kColourOptions.begin(), kColourOptions.end());
   withValue.insert(withValue.end(), kTargetOptions.begin(), kTargetOptions.end());
@@ -103,6 +103,9 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   }
   auto model = DownloadableModel(*catalogue, parsed->options["--model"]);
   if (!model) return 1;
+  if (!keys.empty() && (model->modelType != kModelTypeKeyCode || keys.size() != parsed->files.size())) {
+    return UsageError("--key is given once per bitmap, and only for a key-code model (type 2)");
+  }
   auto target = ReadTarget(*parsed, model->hwFlow, why);
   if (!target) return UsageError(why);
   auto colours = ReadColourSettings(*parsed, model->modelType, why);
@@ -123,6 +126,9 @@ int RunDownloadCommand(const std::vector<std::string>& args) {
   }
 
   if (!target->UsesDevice() && !StartSocketLayer()) return 1;
+  if (model->modelType == kModelTypeKeyCode || model->modelType == kModelTypeFlashLogo) {
+    return RunKeyCodeDownload(*model, *target, built.items, keys, *catalogue);
+  }
   TargetMessages messages(*target);
   UploadSession session(built.items, model->modelType, target->target, messages);
   return RunDownload(session) ? 0 : 1;

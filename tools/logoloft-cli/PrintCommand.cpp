@@ -8,6 +8,7 @@
 #include "tools/logoloft-cli/CliOptions.h"
 #include "tools/logoloft-cli/CliTarget.h"
 #include "tools/logoloft-cli/Commands.h"
+#include "tools/logoloft-cli/KeyCodeCommands.h"
 #include "tools/logoloft-cli/SocketLayer.h"
 
 namespace logoloft {
@@ -32,7 +33,7 @@ std::string NumberRanges(const std::vector<int>& numbers) {
 
 int RunPrintCommand(const std::vector<std::string>& args) {
   std::string why;
-  std::vector<std::string> withValue = {"--to", "--quality", "--select"};
+  std::vector<std::string> withValue = {"--to", "--quality", "--select", "--key", "--logo"};
   withValue.insert(withValue.end(), kTargetOptions.begin(), kTargetOptions.end());
   auto parsed = SplitArguments(args, withValue, {"--header", "--all"}, why);
   if (!parsed) return UsageError(why);
@@ -41,6 +42,15 @@ int RunPrintCommand(const std::vector<std::string>& args) {
   }
   if (parsed->options.count("--select") && parsed->options.count("--all")) {
     return UsageError("print takes --select or --all, not both");
+  }
+  if (parsed->options.count("--key") || parsed->options.count("--logo")) {
+    if (parsed->options.count("--key") && parsed->options.count("--logo")) {
+      return UsageError("print takes --key or --logo, not both");
+    }
+    auto target = ReadTarget(*parsed, 0, why);
+    if (!target) return UsageError(why);
+    if (!target->UsesDevice() && !StartSocketLayer()) return 1;
+    return RunStoredGraphicPrint(*parsed, *target);
   }
   auto target = ReadTarget(*parsed, 0, why);
   auto quality = target ? IntegerOption(*parsed, "--quality", 0, 0, 3, why) : std::nullopt;

@@ -16,13 +16,25 @@ const char kShow[] =
 const char kDownload[] =
     "  logoloft-cli download --model NAME [--catalogue NV.inf] --to TARGET\n"
     "               [--density single|double|quad] [colour options] A.bmp [B.bmp ...]\n"
-    "      Stores the logos in the printer as the upload dialog does (model types 0 and 1),\n"
-    "      with the model's type and width from the catalogue. Without --catalogue the NV.inf\n"
-    "      shipped with the program is used: beside logoloft-cli, else the source tree's data/.\n";
+    "               [--key KC ...]\n"
+    "      Stores the logos in the printer as the upload dialog does (model types 0 and 1), or as\n"
+    "      the key-code download does (type 2: automatic key codes 00, 01, ..., or one --key per\n"
+    "      bitmap) or the two-colour download (type 4: numbers 0.., IMAGE written to the\n"
+    "      catalogue), with the model's type and width from the catalogue. Without --catalogue the\n"
+    "      NV.inf shipped with the program is used: beside logoloft-cli, else the source tree's data/.\n";
 const char kPrint[] =
     "  logoloft-cli print --to TARGET [--quality 0-3] [--header] [--select TEXT | --all]\n"
     "      Prints logos stored by a one-colour download (FS p): all numbers 1 to 255, or a\n"
-    "      selection such as 1-3,7. Quality 0 normal, 1 double wide, 2 double high, 3 both.\n";
+    "      selection such as 1-3,7. Quality 0 normal, 1 double wide, 2 double high, 3 both.\n"
+    "  logoloft-cli print --to TARGET --key KC | --logo N [--header]\n"
+    "      Prints the NV graphic stored under key code KC (type 2), or flash logo N (type 4).\n";
+const char kGraphics[] =
+    "  logoloft-cli graphics --to TARGET [--model NAME]\n"
+    "      Lists the key codes of the NV graphics stored in the printer and its free capacity.\n";
+const char kDelete[] =
+    "  logoloft-cli delete --to TARGET --key KC | --all [--flash [--catalogue NV.inf]]\n"
+    "      Deletes one NV graphic, or all of them; with --flash every two-colour flash logo\n"
+    "      (IMAGE=0 written to the catalogue).\n";
 const char kSend[] =
     "  logoloft-cli send FILE.prn --to TARGET\n"
     "      Sends a file's bytes as they are; over TCP it waits for the printer to close the line,\n"
@@ -48,9 +60,9 @@ const char kModels[] =
     "  0  impact (\"DOT MODE\"): ESC g image set; --density halves single (both sides) or double\n"
     "     (height), quad keeps the size\n"
     "  1  one-colour thermal: FS q NV bit images, printed with `print`\n"
-    "  2  two-colour thermal, NV graphics by key code (prn only)\n"
+    "  2  two-colour thermal, NV graphics by key code\n"
     "  3  no logo download\n"
-    "  4  two-colour thermal flash logos (prn only)\n"
+    "  4  two-colour thermal flash logos\n"
     "width (--width): the printer's line width in dots (RECEIPTWIDTH); wider logos are fitted to\n"
     "it. The models, their types and widths are listed in the shipped catalogue data/NV.inf\n"
     "(PRINTERnn = name,interfaces,model type,width,...), e.g. P-8 type 1 width 576, Wren-60\n"
@@ -67,7 +79,9 @@ std::string UsageText(const std::string& command) {
   if (command == "download") return head + kDownload + kTargetUsage + kColourOptions + kModels;
   if (command == "print") return head + kPrint + kTargetUsage;
   if (command == "send") return head + kSend + kTargetUsage;
-  return head + kPrn + kShow + kDownload + kPrint + kSend + kTargetUsage + kColourOptions + kModels +
+  if (command == "graphics") return head + kGraphics + kTargetUsage;
+  if (command == "delete") return head + kDelete + kTargetUsage;
+  return head + kPrn + kShow + kDownload + kPrint + kGraphics + kDelete + kSend + kTargetUsage + kColourOptions + kModels +
          "Each command's --help shows its own usage.\n";
 }
 

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     Runner run;
   } commands[] = {{"prn", RunPrnCommand},           {"show", RunShowCommand},
                   {"send", RunSendCommand},         {"download", RunDownloadCommand},
-                  {"print", RunPrintCommand}};
+                  {"print", RunPrintCommand},       {"graphics", RunGraphicsCommand},
+                  {"delete", RunDeleteCommand}};
   for (const auto& c : commands) {
     if (command != c.name) continue;
     currentCommand = command;
