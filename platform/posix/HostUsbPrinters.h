@@ -1,0 +1,25 @@
+// The USB printer-class devices of the host (/dev/usb/lp0, ...) as the seam's USB device interfaces:
+// each gets a device path of the Windows form from its vendor and product ids in sysfs
+// (\\?\usb#vid_2f1a&pid_001f#lp0#{a5dcbf10-6530-11d2-901f-00c04fb951ed}), which CreateFileA opens.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace os::posix {
+
+// Where the devices and their sysfs entries are looked for: "/" on a real host, a fixture folder
+// in tests (with dev/usb/lpN and sys/class/usbmisc/lpN/device beneath it).
+void SetHostRoot(const std::string& root);
+std::string HostRoot();
+
+struct HostUsbPrinter {
+  std::string devicePath;  // the Windows-form interface path
+  std::string hostPath;    // /dev/usb/lpN (under the root)
+};
+
+// The printer-class devices present, by device number; each one's path is mapped to its device
+// file. A device whose ids cannot be read gets vendor and product "0000".
+std::vector<HostUsbPrinter> HostUsbPrinters();
+
+}  // namespace os::posix
