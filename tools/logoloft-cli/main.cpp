@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     Runner run;
   } commands[] = {{"prn", RunPrnCommand},           {"show", RunShowCommand},
                   {"send", RunSendCommand},         {"download", RunDownloadCommand},
-                  {"print", RunPrintCommand}};
+                  {"print", RunPrintCommand},       {"ports", RunPortsCommand}};
   for (const auto& c : commands) {
     if (command != c.name) continue;
     currentCommand = command;
