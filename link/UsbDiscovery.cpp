@@ -53,6 +53,14 @@ bool TracedProbe(const std::string& devicePath, const UsbTrace& trace) {
 
 }  // namespace
 
+std::string PinsetModelToken(const std::string& devicePath) {
+  if (!Contains(devicePath, kMakerVendor)) return std::string();
+  for (const ModelProduct& model : kPinsetModels) {
+    if (Contains(devicePath, model.productId)) return model.token;
+  }
+  return std::string();
+}
+
 void TraceToStandardOutput(const std::string& line) { std::fputs(line.c_str(), stdout); }
 
 std::vector<UsbDeviceEntry> DiscoverLogoloftUsbPrinters(const UsbTrace& trace) {
@@ -73,14 +81,8 @@ std::vector<std::string> DiscoverPinsetUsbPrinters(const UsbTrace& trace) {
   std::vector<std::string> found;
   ScanUsbInterfaces([&](const std::string& path) {
     if (!TracedProbe(path, trace)) return false;
-    if (!windows9x && Contains(path, kMakerVendor)) {
-      for (const ModelProduct& model : kPinsetModels) {
-        if (Contains(path, model.productId)) {
-          found.push_back(model.token + path);
-          break;
-        }
-      }
-    }
+    const std::string token = windows9x ? std::string() : PinsetModelToken(path);
+    if (!token.empty()) found.push_back(token + path);
     return true;  // any printer that opens counts, listed or not
   });
   return found;

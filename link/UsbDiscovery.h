@@ -25,5 +25,8 @@ std::vector<UsbDeviceEntry> DiscoverLogoloftUsbPrinters(const UsbTrace& trace = 
 // Pinset: a model token, a colon and the device path for each of the maker's printers that opens
 // (none on the Windows 9x family).
 std::vector<std::string> DiscoverPinsetUsbPrinters(const UsbTrace& trace = TraceToStandardOutput);
+// Pinset's model token for a device path ("20XM:", "22XM:", "P-8:"): the maker's vendor id and a
+// known product id; empty for any other device.
+std::string PinsetModelToken(const std::string& devicePath);
 
 }  // namespace printerlink

@@ -54,6 +54,16 @@ int PrinterNumber(const std::string& name) {
   return std::stoi(name.substr(2));
 }
 
+// "\\?\usb#vid_<vendor>&pid_<product>#<instance>#{a5dcbf10-...}", as Windows names an interface.
+std::string InterfacePath(const std::string& vendor, const std::string& product, const std::string& instance) {
+  return "\\\\?\\usb#vid_" + vendor + "&pid_" + product + "#" + instance + "#" + kInterfaceClass;
+}
+
+std::string Resolved(const std::string& path) {
+  char resolved[PATH_MAX];
+  return ::realpath(path.c_str(), resolved) == nullptr ? path : std::string(resolved);
+}
+
 }  // namespace
 
 void SetHostRoot(const std::string& root) {
@@ -83,12 +93,21 @@ std::vector<HostUsbPrinter> HostUsbPrinters() {
     const std::string device = UsbDeviceFolder(Under(root, "sys/class/usbmisc/" + name));
     HostUsbPrinter printer;
     printer.hostPath = devFolder + "/" + name;
-    printer.devicePath = "\\\\?\\usb#vid_" + Attribute(device + "/idVendor") + "&pid_" + Attribute(device + "/idProduct") +
-                         "#" + name + "#" + kInterfaceClass;
+    printer.devicePath = InterfacePath(Attribute(device + "/idVendor"), Attribute(device + "/idProduct"), name);
     MapDeviceName(printer.devicePath, printer.hostPath);
     printers.push_back(printer);
   }
   return printers;
+}
+
+std::string UsbInterfacePathOf(const std::string& hostPath) {
+  const std::string wanted = Resolved(hostPath);
+  for (const HostUsbPrinter& printer : HostUsbPrinters()) {
+    if (Resolved(printer.hostPath) == wanted) return printer.devicePath;
+  }
+  const std::string path = InterfacePath("0000", "0000", hostPath.substr(hostPath.find_last_of('/') + 1));
+  MapDeviceName(path, hostPath);
+  return path;
 }
 
 }  // namespace os::posix

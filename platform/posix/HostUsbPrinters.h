@@ -22,4 +22,9 @@ struct HostUsbPrinter {
 // file. A device whose ids cannot be read gets vendor and product "0000".
 std::vector<HostUsbPrinter> HostUsbPrinters();
 
+// The device path CreateFileA opens `hostPath` under: that of the printer-class device it names,
+// or, for another file (a stand-in for a printer), one with vendor and product "0000" and the
+// file's name as its instance, mapped to it from now on.
+std::string UsbInterfacePathOf(const std::string& hostPath);
+
 }  // namespace os::posix
