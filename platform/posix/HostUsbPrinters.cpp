@@ -26,10 +26,6 @@ std::string& Root() {
   return root;
 }
 
-std::string Under(const std::string& root, const std::string& path) {
-  return root.empty() || root.back() != '/' ? root + "/" + path : root + path;
-}
-
 // The first word of a sysfs attribute file, lower-cased; "0000" when it cannot be read.
 std::string Attribute(const std::string& path) {
   std::ifstream file(path);
@@ -45,13 +41,6 @@ std::string UsbDeviceFolder(const std::string& usbmiscEntry) {
   if (::realpath((usbmiscEntry + "/device").c_str(), resolved) == nullptr) return usbmiscEntry;
   std::string folder = resolved;
   return folder.substr(0, folder.find_last_of('/'));
-}
-
-// The number of an "lpN" name, or -1.
-int PrinterNumber(const std::string& name) {
-  if (name.size() < 3 || name.compare(0, 2, "lp") != 0) return -1;
-  if (!std::all_of(name.begin() + 2, name.end(), [](unsigned char c) { return std::isdigit(c); })) return -1;
-  return std::stoi(name.substr(2));
 }
 
 // "\\?\usb#vid_<vendor>&pid_<product>#<instance>#{a5dcbf10-...}", as Windows names an interface.
@@ -71,26 +60,37 @@ void SetHostRoot(const std::string& root) {
   Root() = root;
 }
 
-std::string HostRoot() {
+std::string UnderHostRoot(const std::string& relative) {
   std::lock_guard<std::mutex> guard(RootLock());
-  return Root();
+  const std::string& root = Root();
+  return root.empty() || root.back() != '/' ? root + "/" + relative : root + relative;
 }
 
-std::vector<HostUsbPrinter> HostUsbPrinters() {
-  const std::string root = HostRoot();
-  const std::string devFolder = Under(root, "dev/usb");
-  std::vector<std::pair<int, std::string>> names;
-  if (DIR* dir = ::opendir(devFolder.c_str())) {
+std::vector<std::string> NumberedNames(const std::string& folder, const std::string& prefix) {
+  std::vector<std::pair<long, std::string>> found;
+  if (DIR* dir = ::opendir(folder.c_str())) {
     while (const dirent* entry = ::readdir(dir)) {
-      const int number = PrinterNumber(entry->d_name);
-      if (number >= 0) names.emplace_back(number, entry->d_name);
+      const std::string name = entry->d_name;
+      const std::string number = name.substr(std::min(name.size(), prefix.size()));
+      if (name.compare(0, prefix.size(), prefix) != 0 || number.empty() ||
+          !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
+        continue;
+      }
+      found.emplace_back(std::stol(number), name);
     }
     ::closedir(dir);
   }
-  std::sort(names.begin(), names.end());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (const auto& entry : found) names.push_back(entry.second);
+  return names;
+}
+
+std::vector<HostUsbPrinter> HostUsbPrinters() {
+  const std::string devFolder = UnderHostRoot("dev/usb");
   std::vector<HostUsbPrinter> printers;
-  for (const auto& [number, name] : names) {
-    const std::string device = UsbDeviceFolder(Under(root, "sys/class/usbmisc/" + name));
+  for (const std::string& name : NumberedNames(devFolder, "lp")) {
+    const std::string device = UsbDeviceFolder(UnderHostRoot("sys/class/usbmisc/" + name));
     HostUsbPrinter printer;
     printer.hostPath = devFolder + "/" + name;
     printer.devicePath = InterfacePath(Attribute(device + "/idVendor"), Attribute(device + "/idProduct"), name);

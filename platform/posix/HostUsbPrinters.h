@@ -11,7 +11,10 @@ namespace os::posix {
 // Where the devices and their sysfs entries are looked for: "/" on a real host, a fixture folder
 // in tests (with dev/usb/lpN and sys/class/usbmisc/lpN/device beneath it).
 void SetHostRoot(const std::string& root);
-std::string HostRoot();
+// `relative` ("dev/usb") under the host root.
+std::string UnderHostRoot(const std::string& relative);
+// The names in `folder` made of `prefix` and a number ("lp0", "ttyUSB12"), in the order of the number.
+std::vector<std::string> NumberedNames(const std::string& folder, const std::string& prefix);
 
 struct HostUsbPrinter {
   std::string devicePath;  // the Windows-form interface path

@@ -1,9 +1,6 @@
 // The `ports` command of both host tools.
 #include "tools/cli-common/HostPorts.h"
 
-#include <dirent.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -15,34 +12,9 @@
 namespace cli {
 namespace {
 
-std::string Under(const std::string& root, const std::string& path) {
-  return root.empty() || root.back() != '/' ? root + "/" + path : root + path;
-}
-
-// The names in `folder` that begin with `prefix` followed by a number, in the order of the number.
-std::vector<std::string> NumberedNames(const std::string& folder, const std::string& prefix) {
-  std::vector<std::pair<long, std::string>> found;
-  if (DIR* dir = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      const std::string number = name.substr(std::min(name.size(), prefix.size()));
-      if (name.compare(0, prefix.size(), prefix) != 0 || number.empty() ||
-          !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        continue;
-      }
-      found.emplace_back(std::stol(number), name);
-    }
-    ::closedir(dir);
-  }
-  std::sort(found.begin(), found.end());
-  std::vector<std::string> names;
-  for (const auto& entry : found) names.push_back(entry.second);
-  return names;
-}
-
 // A built-in UART is listed only when the kernel found one at its address (a type other than 0).
-bool UartPresent(const std::string& root, const std::string& name) {
-  std::ifstream type(Under(root, "sys/class/tty/" + name + "/type"));
+bool UartPresent(const std::string& name) {
+  std::ifstream type(os::posix::UnderHostRoot("sys/class/tty/" + name + "/type"));
   int value = 0;
   return type >> value && value != 0;
 }
@@ -58,17 +30,16 @@ void AddDevices(std::vector<std::string>& lines, const char* kind, const char* s
 }  // namespace
 
 std::vector<std::string> ListHostPorts(PortsStyle style) {
-  const std::string root = os::posix::HostRoot();
-  const std::string dev = Under(root, "dev");
+  const std::string dev = os::posix::UnderHostRoot("dev");
   std::vector<std::string> lines;
   std::vector<std::string> uarts;
-  for (const std::string& name : NumberedNames(dev, "ttyS")) {
-    if (UartPresent(root, name)) uarts.push_back(name);
+  for (const std::string& name : os::posix::NumberedNames(dev, "ttyS")) {
+    if (UartPresent(name)) uarts.push_back(name);
   }
   AddDevices(lines, "serial", "serial:", dev, uarts);
-  AddDevices(lines, "serial", "serial:", dev, NumberedNames(dev, "ttyUSB"));
-  AddDevices(lines, "serial", "serial:", dev, NumberedNames(dev, "ttyACM"));
-  AddDevices(lines, "parallel", "lpt:", dev, NumberedNames(dev, "lp"));
+  AddDevices(lines, "serial", "serial:", dev, os::posix::NumberedNames(dev, "ttyUSB"));
+  AddDevices(lines, "serial", "serial:", dev, os::posix::NumberedNames(dev, "ttyACM"));
+  AddDevices(lines, "parallel", "lpt:", dev, os::posix::NumberedNames(dev, "lp"));
   const printerlink::UsbTrace quiet = [](const std::string&) {};
   if (style == PortsStyle::Logoloft) {
     for (const printerlink::UsbDeviceEntry& entry : printerlink::DiscoverLogoloftUsbPrinters(quiet)) {
