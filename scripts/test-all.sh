@@ -50,6 +50,7 @@ wine_sweepers() { timeout 600 bash "$top/scripts/wine-sweeper-check.sh" "$build"
 wine_pinset() { timeout 600 bash "$top/scripts/wine-pinset-check.sh" "$build" "$logs/pinset"; }
 wine_driver() { timeout 1200 bash "$top/scripts/wine-driver-check.sh" "$build" "$logs/driver"; }
 wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
+wine_usb() { timeout 600 bash "$top/scripts/wine-usb-check.sh" "$build" "$logs/usb"; }
 
 phase "install" install
 phase "host build" host_build
@@ -65,6 +66,7 @@ phase "dialog framework's control sampler under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
 phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers
 phase "Drivewright and Driveclear from a medium under Wine (32-bit)" wine_driver
+phase "USB interfaces and device-change window under Wine (win32 build, 32-bit)" wine_usb
 
 printf '\n=== summary\n'
 failed=0
