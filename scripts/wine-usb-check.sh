@@ -24,11 +24,6 @@ cleanup() {
   rm -rf "$run"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 # A Wine server still running from a check without the virtual screen would keep the windows from opening.
 timeout 60 wineserver -k 2>/dev/null || true
