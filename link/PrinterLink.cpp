@@ -12,6 +12,7 @@ PrinterLink::~PrinterLink() = default;
 void PrinterLink::DestroyPort() {
   comPort_.reset();
   lptPort_.reset();
+  usbPort_.reset();
   netPort_.reset();
 }
 
@@ -35,9 +36,8 @@ bool PrinterLink::Create(const PortSettings& settings) {
       netPort_ = std::make_unique<NetPort>();
       return netPort_->SetUp(choice->portName, settings.tcpPort);
     case LinkKind::USB:
-      // The USB port class is not part of the link yet: no port object is made for it, so the
-      // link stays empty and every later operation returns 0.
-      return false;
+      usbPort_ = std::make_unique<UsbPort>(variant_);
+      return usbPort_->SetUp(portSettings);
   }
   return false;
 }
@@ -45,6 +45,7 @@ bool PrinterLink::Create(const PortSettings& settings) {
 bool PrinterLink::Open() {
   if (comPort_) return comPort_->Open();
   if (lptPort_) return lptPort_->Open();
+  if (usbPort_) return usbPort_->Open();
   if (netPort_) return netPort_->Open();
   return false;
 }
@@ -52,6 +53,7 @@ bool PrinterLink::Open() {
 int PrinterLink::Write(const uint8_t* data, uint32_t count) {
   if (comPort_) return comPort_->Write(data, count);
   if (lptPort_) return lptPort_->Write(data, count);
+  if (usbPort_) return usbPort_->Write(data, count);
   if (netPort_) return netPort_->Write(data, count);
   return 0;
 }
@@ -59,6 +61,7 @@ int PrinterLink::Write(const uint8_t* data, uint32_t count) {
 int PrinterLink::Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs) {
   if (comPort_) return comPort_->Read(buffer, count, timeoutMs);
   if (lptPort_) return lptPort_->Read(buffer, count);
+  if (usbPort_) return usbPort_->Read(buffer, count);
   if (netPort_) return netPort_->Read(buffer, count, timeoutMs);
   return 0;
 }
@@ -66,6 +69,7 @@ int PrinterLink::Read(uint8_t* buffer, uint32_t count, uint32_t timeoutMs) {
 void PrinterLink::Close() {
   if (comPort_) comPort_->Close();
   if (lptPort_) lptPort_->Close();
+  if (usbPort_) usbPort_->Close();
   if (netPort_) netPort_->Close();
   if (variant_ == LinkVariant::PinsetVariant) {
     DestroyPort();

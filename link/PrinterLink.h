@@ -10,6 +10,7 @@
 #include "link/LptPort.h"
 #include "link/NetPort.h"
 #include "link/PortSettings.h"
+#include "link/UsbPort.h"
 
 namespace printerlink {
 
@@ -32,7 +33,7 @@ class PrinterLink {
   void Close();
 
   // Whether there is a port object, and the kind code of it.
-  bool HasPort() const { return comPort_ || lptPort_ || netPort_; }
+  bool HasPort() const { return comPort_ || lptPort_ || usbPort_ || netPort_; }
   LinkKind Kind() const { return kind_; }
   LinkVariant Variant() const { return variant_; }
 
@@ -41,9 +42,10 @@ class PrinterLink {
 
   LinkVariant variant_;
   LinkKind kind_ = LinkKind::Serial;
-  // The one port object, of the kind kind_ names (the USB port is not part of the link yet).
+  // The one port object, of the kind kind_ names.
   std::unique_ptr<ComPort> comPort_;
   std::unique_ptr<LptPort> lptPort_;
+  std::unique_ptr<UsbPort> usbPort_;
   std::unique_ptr<NetPort> netPort_;  // the Pinset build's Ethernet port
 };
 

@@ -51,6 +51,7 @@ wine_pinset() { timeout 600 bash "$top/scripts/wine-pinset-check.sh" "$build" "$
 wine_driver() { timeout 1200 bash "$top/scripts/wine-driver-check.sh" "$build" "$logs/driver"; }
 wine_download() { timeout 900 bash "$top/scripts/wine-download-check.sh" "$build" "$logs/download"; }
 wine_comm_dialog() { timeout 600 bash "$top/scripts/wine-comm-dialog-check.sh" "$build" "$logs/comm-dialog"; }
+wine_usb() { timeout 600 bash "$top/scripts/wine-usb-check.sh" "$build" "$logs/usb"; }
 
 phase "install" install
 phase "host build" host_build
@@ -69,6 +70,7 @@ phase "Drivewright and Driveclear from a medium under Wine (32-bit)" wine_driver
 phase "Logoloft's Comm Configuration dialog under Wine (win32 build, 32-bit)" wine_comm_dialog
 phase "Logoloft's port discovery and printers moved off the port under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-discovery-check.sh" "$build" "$logs/discovery"
+phase "USB interfaces and device-change window under Wine (win32 build, 32-bit)" wine_usb
 
 printf '\n=== summary\n'
 failed=0

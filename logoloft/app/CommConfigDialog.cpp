@@ -146,7 +146,7 @@ void CommConfigDialog::FillUsbList() {
   ports.Clear();
   usbPrinters_.clear();
   if (discoverUsb_) usbPrinters_ = discoverUsb_();
-  for (const FoundUsbPrinter& printer : usbPrinters_) ports.Add(printer.displayName);
+  for (const FoundUsbPrinter& printer : usbPrinters_) ports.Add(printer.name);
   if (usbPrinters_.empty()) ports.Add(kNoUsbPrinter);
   ports.SetCurrent(0);
 }
@@ -202,8 +202,8 @@ SelectionChoice CommConfigDialog::Choice() {
     const std::string chosen = keys.portName;
     keys.portName = kNoUsbPortName;
     for (const FoundUsbPrinter& printer : usbPrinters_) {
-      if (printer.displayName == chosen) {
-        keys.portName = printer.displayName;
+      if (printer.name == chosen) {
+        keys.portName = printer.name;
         keys.usbPort = printer.devicePath;
       }
     }

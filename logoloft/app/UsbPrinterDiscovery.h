@@ -3,15 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
+
+#include "link/UsbDiscovery.h"
 
 namespace logoloft {
 
-struct FoundUsbPrinter {
-  std::string displayName;  // "USB%03d:", counted from 1 in the order found
-  std::string devicePath;   // the device interface path the USB port opens
-};
+using FoundUsbPrinter = printerlink::UsbDeviceEntry;
 
 // Runs discovery once and returns the printers found, in the order found; empty when none.
 using UsbPrinterDiscovery = std::function<std::vector<FoundUsbPrinter>()>;

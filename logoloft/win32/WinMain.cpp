@@ -2,10 +2,9 @@
 // until it closes.
 #include <windows.h>
 
-#include <string>
-#include <vector>
-
 #include "link/CommandLineArgument.h"
+#include "link/UsbDeviceList.h"
+#include "link/UsbDiscovery.h"
 #include "logoloft/app/LogoloftServices.h"
 #include "logoloft/app/MainWindow.h"
 #include "logoloft/app/ProgramStart.h"
@@ -16,11 +15,16 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR command
   logoloft::StartSockets();
 
   const std::string infPath = logoloft::CataloguePath();
-  // The printer link has no USB discovery yet: the dialog finds no USB printer, and a printer on a
-  // USB port is written to NV.inf as "NONE".
-  logoloft::LogoloftServices services(infPath, [] { return std::vector<logoloft::FoundUsbPrinter>(); },
+  // The communication dialog lists the USB printers discovery finds; port discovery matches the
+  // USB devices attached now against the printer's configuration.
+  const auto attachedUsb = [] {
+    printerlink::UsbDeviceList list;
+    list.Fill();
+    return list.Paths();
+  };
+  logoloft::LogoloftServices services(infPath, [] { return printerlink::DiscoverLogoloftUsbPrinters(); },
                                       printerlink::CommandLineArgument(commandLine),
-                                      {printerlink::RegistryAccess(), {}});
+                                      {printerlink::RegistryAccess(), attachedUsb});
   logoloft::MainWindow window(services, infPath);
   ui::Win32Dialog host(window);
   host.Run();

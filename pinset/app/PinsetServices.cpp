@@ -1,12 +1,15 @@
 // Pinset's services to its main window.
 #include "pinset/app/PinsetServices.h"
 
+#include "link/UsbDiscovery.h"
 #include "pinset/app/PinsetDiscovery.h"
 
 namespace pinset {
 
 PinsetServices::PinsetServices(std::string commandLineArgument, printerlink::RegistryAccess registry)
     : commandLineArgument_(std::move(commandLineArgument)), registry_(registry) {}
+
+std::vector<std::string> PinsetServices::UsbPrinters() { return printerlink::DiscoverPinsetUsbPrinters(); }
 
 std::optional<DiscoveredPort> PinsetServices::DiscoverPort() {
   return DiscoverPinsetPort(commandLineArgument_, registry_);

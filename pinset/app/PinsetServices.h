@@ -1,9 +1,10 @@
-// What Pinset's main window is given by the rest of the program: port discovery for the printer
-// named on the command line and the moving of Windows printers off the port in use.
+// What Pinset's main window is given by the rest of the program: USB discovery, port discovery for
+// the printer named on the command line and the moving of Windows printers off the port in use.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "link/RedirectedPrinters.h"
 #include "link/RegistryAccess.h"
@@ -17,6 +18,8 @@ class PinsetServices : public MainDialogServices {
   explicit PinsetServices(std::string commandLineArgument,
                           printerlink::RegistryAccess registry = printerlink::RegistryAccess());
 
+  // USB discovery: the maker's printers plugged in now, each as a model token and its device path.
+  std::vector<std::string> UsbPrinters() override;
   std::optional<DiscoveredPort> DiscoverPort() override;
   void MovePrintersAside(const std::string& portName) override;
   void GivePrintersBack() override;

@@ -30,6 +30,7 @@ using posix::DeviceFileObject;
 namespace {
 
 constexpr uint32_t kMaxDword = 0xFFFFFFFFu;
+constexpr uint32_t kPrinterClassReadWaitMs = 1000;
 using Clock = std::chrono::steady_clock;
 
 uint32_t ErrorFromErrno(int error) {
@@ -176,7 +177,11 @@ Handle CreateFileA(const char* name, uint32_t desiredAccess, uint32_t, uint32_t,
   termios probe{};
   const bool terminal = ::tcgetattr(fd, &probe) == 0;
   if (terminal) ::ioctl(fd, TIOCEXCL);
-  return posix::AddObject(std::make_shared<DeviceFileObject>(fd, path, terminal));
+  auto object = std::make_shared<DeviceFileObject>(fd, path, terminal);
+  // A printer-class device ends a read after a while as its Windows class driver does (the
+  // parallel port sets its own time-outs over this); a terminal waits as its time-outs say.
+  if (!terminal) object->timeouts.ReadTotalTimeoutConstant = kPrinterClassReadWaitMs;
+  return posix::AddObject(object);
 }
 
 bool ReadFile(Handle file, uint8_t* buffer, uint32_t count, uint32_t* transferred, Overlapped* overlapped) {

@@ -16,10 +16,27 @@ namespace sim {
 void AddComPort(const std::string& name, PeerFactory printer);
 // A parallel port, "LPT1" and up, with a printer that is selected and ready (status byte 0x80).
 void AddParallelPort(const std::string& name, PeerFactory printer);
-// A USB printer interface arrives under its device path; it leaves again with RemoveDevice, after
-// which its open handles fail every transfer with kErrorDeviceNotConnected.
+// A USB device interface (a printer, or with a null factory any other device) arrives under its
+// device path, in the USB device interface class SetupAPI lists; the windows registered for
+// arrivals of the class are sent DBT_DEVICEARRIVAL. RemoveDevice pulls a device out (for a USB one
+// the windows registered for a handle to it or for its class are sent DBT_DEVICEREMOVECOMPLETE),
+// after which its open handles fail every transfer with kErrorDeviceNotConnected.
 void AddUsbPrinter(const std::string& devicePath, PeerFactory printer);
 void RemoveDevice(const std::string& name);
+// A removal asked for (as "safely remove" does): the windows watching a handle to the device are
+// sent DBT_DEVICEQUERYREMOVE; when one answers BROADCAST_QUERY_DENY they are sent
+// DBT_DEVICEQUERYREMOVEFAILED, the device stays and the result is false. Otherwise they are sent
+// DBT_DEVICEREMOVEPENDING, the device leaves, the windows watching its class are sent
+// DBT_DEVICEREMOVECOMPLETE and the result is true. Messages reach their window's procedure on the
+// calling thread, as those the window's own thread sends.
+bool RequestDeviceRemoval(const std::string& devicePath);
+// The device-change windows alive and the notification registrations held, for tests.
+struct NotificationFacts {
+  size_t windows = 0;
+  size_t handleRegistrations = 0;
+  size_t classRegistrations = 0;
+};
+NotificationFacts DeviceNotificationFacts();
 
 // The printer's power: off drops every modem line (DSR, CTS) and refuses transfers.
 void SetPrinterPower(const std::string& name, bool on);

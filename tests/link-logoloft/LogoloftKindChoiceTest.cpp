@@ -35,7 +35,7 @@ TEST(LogoloftKindChoiceTest, PortNameAlonePicksTheKind) {
   }
 }
 
-TEST(LogoloftKindChoiceTest, CreateMakesSerialAndParallelPortsWithoutOpeningThem) {
+TEST(LogoloftKindChoiceTest, CreateMakesSerialParallelAndUsbPortsWithoutOpeningThem) {
   ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::LogoloftVariant);
   const struct {
     const char* portName;
@@ -45,8 +45,8 @@ TEST(LogoloftKindChoiceTest, CreateMakesSerialAndParallelPortsWithoutOpeningThem
       {"COM1", true, printerlink::LinkKind::Serial},
       {"\\\\.\\COM12", true, printerlink::LinkKind::Serial},
       {"LPT2", true, printerlink::LinkKind::Parallel},
-      // The USB port class is still to come; an empty name is refused.
-      {"\\\\?\\usb#vid_0dd4", false, printerlink::LinkKind::USB},
+      // Any other name is a USB device path; an empty one is refused.
+      {"\\\\?\\usb#vid_0dd4", true, printerlink::LinkKind::USB},
       {"", false, printerlink::LinkKind::USB},
   };
   for (const auto& c : cases) {

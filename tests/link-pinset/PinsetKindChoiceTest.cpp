@@ -46,7 +46,7 @@ TEST(PinsetKindChoiceTest, PortNameAndTcpPortPickTheKind) {
   }
 }
 
-TEST(PinsetKindChoiceTest, CreateMakesSerialParallelAndEthernetPorts) {
+TEST(PinsetKindChoiceTest, CreateMakesAPortOfEveryKind) {
   ASSERT_EQ(printerlink::BuiltLinkVariant(), printerlink::LinkVariant::PinsetVariant);
   for (const KindCase& c : kCases) {
     SCOPED_TRACE(c.portName);
@@ -54,11 +54,13 @@ TEST(PinsetKindChoiceTest, CreateMakesSerialParallelAndEthernetPorts) {
     printerlink::PortSettings settings;
     settings.portName = c.portName;
     settings.tcpPort = c.tcpPort;
-    // The USB port class is still to come: Create refuses that kind.
-    const bool made = c.chosen && c.kind != printerlink::LinkKind::USB;
-    EXPECT_EQ(link.Create(settings), made);
-    EXPECT_EQ(link.HasPort(), made);
-    if (made) EXPECT_EQ(link.Kind(), c.kind);
+    // A USB port refuses an empty device path, but stays in place.
+    const bool accepted = c.chosen && (c.kind != printerlink::LinkKind::USB || *c.handedName != '\0');
+    EXPECT_EQ(link.Create(settings), accepted);
+    EXPECT_EQ(link.HasPort(), c.chosen);
+    if (c.chosen) {
+      EXPECT_EQ(link.Kind(), c.kind);
+    }
     uint8_t byte = 0x10;
     EXPECT_EQ(link.Write(&byte, 1), 0);
     EXPECT_EQ(link.Read(&byte, 1, 1000), 0);

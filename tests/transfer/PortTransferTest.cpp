@@ -1,4 +1,4 @@
-// Downloads and prints over the serial and parallel ports against the virtual printer: the pieces
+// Downloads and prints over the serial, parallel and USB ports against the virtual printer: the pieces
 // and pauses of each kind on the virtual clock, and the stored logos printed over the same port.
 #include <gtest/gtest.h>
 
@@ -20,18 +20,22 @@ struct PortCase {
   uint32_t pauseMs;
 };
 
+constexpr const char* kUsbPath = "\\\\?\\usb#vid_2f1a&pid_001f#5&1a2b3c4d&0&1#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+
 const PortCase kPorts[] = {
     {"serial", 0, "COM1", 200, 1024, 800},
     {"parallel", 1, "LPT1", 0, 4096, 200},
+    {"USB", 2, kUsbPath, 0, 4096, 200},
 };
 
 class PortTransferTest : public TransferTest {
  protected:
-  // A fresh machine whose COM1 and LPT1 lead to a new virtual printer.
+  // A fresh machine whose COM1, LPT1 and USB printer lead to a new virtual printer.
   void FreshPorts() {
     FreshPrinter();
     sim::AddComPort("COM1", SimPrinterFactory(*printer_));
     sim::AddParallelPort("LPT1", SimPrinterFactory(*printer_));
+    sim::AddUsbPrinter(kUsbPath, SimPrinterFactory(*printer_));
   }
 };
 

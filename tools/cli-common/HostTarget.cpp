@@ -7,6 +7,7 @@
 #include "platform/os/DeviceIo.h"
 #include "platform/os/LastError.h"
 #include "platform/posix/HostDeviceNames.h"
+#include "platform/posix/HostUsbPrinters.h"
 
 namespace cli {
 namespace {
@@ -78,9 +79,10 @@ std::optional<HostTarget> ReadTarget(const CliArguments& args, const SerialChoic
   const std::string& text = to->second;
   const bool serial = StartsWith(text, "serial:");
   const bool parallel = StartsWith(text, "lpt:");
-  if (serial || parallel) {
-    target.kind = serial ? TargetKind::Serial : TargetKind::Parallel;
-    target.devicePath = text.substr(serial ? 7 : 4);
+  const bool usb = StartsWith(text, "usb:");
+  if (serial || parallel || usb) {
+    target.kind = serial ? TargetKind::Serial : parallel ? TargetKind::Parallel : TargetKind::Usb;
+    target.devicePath = text.substr(text.find(':') + 1);
     if (target.devicePath.empty()) {
       why = "--to " + text + " names no device";
       return std::nullopt;
@@ -92,6 +94,10 @@ std::optional<HostTarget> ReadTarget(const CliArguments& args, const SerialChoic
     why = Listed(serialOptions, " and ") + " are for a serial:PATH target";
     return std::nullopt;
   }
+  if (usb) {
+    target.portName = os::posix::UsbInterfacePathOf(target.devicePath);
+    return target;
+  }
   if (serial || parallel) {
     if (serial && !ReadSerialOptions(args, choices, target, why)) return std::nullopt;
     target.portName = serial ? kSerialName : kParallelName;
@@ -100,7 +106,7 @@ std::optional<HostTarget> ReadTarget(const CliArguments& args, const SerialChoic
   }
   auto address = ParseAddress(text, why);
   if (!address) {
-    why = "--to takes HOST:PORT (a dotted IPv4 host), serial:PATH or lpt:PATH";
+    why = "--to takes HOST:PORT (a dotted IPv4 host), serial:PATH, lpt:PATH or usb:PATH";
     return std::nullopt;
   }
   target.address = *address;
@@ -109,8 +115,8 @@ std::optional<HostTarget> ReadTarget(const CliArguments& args, const SerialChoic
 
 std::string DeviceOpenFailureText(const HostTarget& target, uint32_t requiredLine) {
   const bool serial = target.kind == TargetKind::Serial;
-  const std::string head = std::string("cannot open ") + (serial ? "serial" : "parallel") + " device " +
-                           target.devicePath + ": ";
+  const char* kind = serial ? "serial" : target.kind == TargetKind::Usb ? "USB printer" : "parallel";
+  const std::string head = std::string("cannot open ") + kind + " device " + target.devicePath + ": ";
   // Opened again to learn which step refused it.
   const os::Handle probe =
       os::CreateFileA(target.portName.c_str(), os::kGenericRead | os::kGenericWrite, 0, os::kOpenExisting, 0);

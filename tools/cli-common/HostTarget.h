@@ -1,6 +1,7 @@
 // The printer a host tool's --to names: a TCP address (HOST:PORT), a serial device (serial:PATH,
-// with its line options) or a parallel or USB printer-class device (lpt:PATH). A device is opened
-// through the port name the Windows programs use ("COM1", "LPT1"), mapped to its host path.
+// with its line options), a parallel device (lpt:PATH) or a USB printer-class device (usb:PATH,
+// /dev/usb/lpN). A device is opened through the port name the Windows programs use ("COM1",
+// "LPT1", a USB device interface path), mapped to its host path.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace cli {
 
-enum class TargetKind { Tcp, Serial, Parallel };
+enum class TargetKind { Tcp, Serial, Parallel, Usb };
 
 // What a tool's serial targets take besides --baud.
 struct SerialChoices {
@@ -23,10 +24,10 @@ struct SerialChoices {
 
 struct HostTarget {
   TargetKind kind = TargetKind::Tcp;
-  std::string shown;         // as the user wrote it: "127.0.0.1:9100", "serial:/dev/ttyS0", "lpt:/dev/lp0"
+  std::string shown;         // as the user wrote it: "127.0.0.1:9100", "serial:/dev/ttyS0", "usb:/dev/usb/lp0"
   PrinterAddress address;    // a TCP target
-  std::string devicePath;    // a serial or parallel target
-  std::string portName;      // the Windows port name the device is opened under
+  std::string devicePath;    // a device target's host path
+  std::string portName;      // the Windows port name the device is opened under (USB: its interface path)
   int baudRate = 19200;      // serial: one of the seven rates the programs offer
   int flowControl = 0;       // serial: the position of the --flow word
   int handshake = 0;         // serial: 0 dtr-dsr, 1 rts-cts

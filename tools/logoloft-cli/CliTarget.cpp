@@ -30,6 +30,9 @@ std::optional<CliTarget> ReadTarget(const CliArguments& args, int modelHwFlow, s
     case cli::TargetKind::Parallel:
       settings.interfaceKind = static_cast<int>(printerlink::LinkKind::Parallel);
       break;
+    case cli::TargetKind::Usb:
+      settings.interfaceKind = static_cast<int>(printerlink::LinkKind::USB);
+      break;
     case cli::TargetKind::Tcp:
       settings.interfaceKind = static_cast<int>(printerlink::LinkKind::Ethernet);
       settings.portName = "Ethernet";
@@ -49,8 +52,11 @@ std::optional<CliTarget> ReadTarget(const CliArguments& args, int modelHwFlow, s
 
 std::string DeviceOpenFailureText(const CliTarget& target) {
   cli::HostTarget host;
-  const bool serial = target.target.interfaceKind == static_cast<int>(printerlink::LinkKind::Serial);
-  host.kind = serial ? cli::TargetKind::Serial : cli::TargetKind::Parallel;
+  switch (static_cast<printerlink::LinkKind>(target.target.interfaceKind)) {
+    case printerlink::LinkKind::Serial: host.kind = cli::TargetKind::Serial; break;
+    case printerlink::LinkKind::USB: host.kind = cli::TargetKind::Usb; break;
+    default: host.kind = cli::TargetKind::Parallel; break;
+  }
   host.devicePath = target.devicePath;
   host.portName = target.target.settings.portName;
   return cli::DeviceOpenFailureText(

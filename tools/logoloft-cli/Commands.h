@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/cli-common/HostPorts.h"
+
 namespace logoloft {
 
 int RunPrnCommand(const std::vector<std::string>& args);
@@ -11,6 +13,10 @@ int RunShowCommand(const std::vector<std::string>& args);
 int RunSendCommand(const std::vector<std::string>& args);
 int RunDownloadCommand(const std::vector<std::string>& args);
 int RunPrintCommand(const std::vector<std::string>& args);
+// The serial, parallel and USB printer devices present, USB printers named as Logoloft lists them.
+inline int RunPortsCommand(const std::vector<std::string>& args) {
+  return cli::RunPortsCommand(args, cli::PortsStyle::Logoloft, "logoloft-cli");
+}
 
 int RunGraphicsCommand(const std::vector<std::string>& args);
 int RunDeleteCommand(const std::vector<std::string>& args);

@@ -40,6 +40,11 @@ const char kSend[] =
     "      Sends a file's bytes as they are; over TCP it waits for the printer to close the line,\n"
     "      to a device it goes in that kind's pieces and pauses.\n";
 
+const char kPorts[] =
+    "  logoloft-cli ports [--root DIR]\n"
+    "      Lists the serial, parallel and USB printer devices present (under DIR instead of /),\n"
+    "      USB printers named as the Comm Configuration dialog lists them (USB001:, ...).\n";
+
 const char kTargetUsage[] =
     "targets (--to):\n"
     "  HOST:PORT        the printer's raw TCP port, e.g. 127.0.0.1:9100\n"
@@ -47,8 +52,9 @@ const char kTargetUsage[] =
     "                   (default 19200), --flow hardware|xon-xoff (default hardware) and\n"
     "                   --handshake dtr-dsr|rts-cts (default: the model's, else dtr-dsr);\n"
     "                   items go in 1024-byte pieces 800 ms apart\n"
-    "  lpt:PATH         a parallel or USB printer device (/dev/lp0, /dev/usb/lp0) or a file;\n"
-    "                   items go in 4096-byte pieces 200 ms apart\n";
+    "  lpt:PATH         a parallel device (/dev/lp0) or a file, through the parallel port\n"
+    "  usb:PATH         a USB printer-class device (/dev/usb/lp0) or a file, through the USB port;\n"
+    "                   with either, items go in 4096-byte pieces 200 ms apart\n";
 
 const char kColourOptions[] =
     "colour options (the main window's colour controls):\n"
@@ -81,7 +87,9 @@ std::string UsageText(const std::string& command) {
   if (command == "send") return head + kSend + kTargetUsage;
   if (command == "graphics") return head + kGraphics + kTargetUsage;
   if (command == "delete") return head + kDelete + kTargetUsage;
-  return head + kPrn + kShow + kDownload + kPrint + kGraphics + kDelete + kSend + kTargetUsage + kColourOptions + kModels +
+  if (command == "ports") return head + kPorts;
+  return head + kPrn + kShow + kDownload + kPrint + kGraphics + kDelete + kSend + kPorts + kTargetUsage + kColourOptions +
+         kModels +
          "Each command's --help shows its own usage.\n";
 }
 

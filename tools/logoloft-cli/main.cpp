@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   } commands[] = {{"prn", RunPrnCommand},           {"show", RunShowCommand},
                   {"send", RunSendCommand},         {"download", RunDownloadCommand},
                   {"print", RunPrintCommand},       {"graphics", RunGraphicsCommand},
-                  {"delete", RunDeleteCommand}};
+                  {"delete", RunDeleteCommand},     {"ports", RunPortsCommand}};
   for (const auto& c : commands) {
     if (command != c.name) continue;
     currentCommand = command;

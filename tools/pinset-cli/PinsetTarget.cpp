@@ -7,6 +7,7 @@
 #include "link/LinkKind.h"
 #include "link/NetPort.h"
 #include "link/SocketLayer.h"
+#include "link/UsbDiscovery.h"
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/cli-common/SocketErrors.h"
 #include "tools/pinset-cli/Usage.h"
@@ -82,6 +83,13 @@ std::optional<PinsetTarget> ReadPinsetTarget(const cli::CliArguments& args, std:
       s.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::Parallel);
       s.portName = host->portName;
       break;
+    case cli::TargetKind::Usb: {
+      // Pinset's link knows a USB printer by the model token before its path; any token opens it.
+      const std::string token = printerlink::PinsetModelToken(host->portName);
+      s.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::USB);
+      s.portName = (token.empty() ? "P-8:" : token) + host->portName;
+      break;
+    }
     case cli::TargetKind::Tcp:
       // Pinset's link takes the address text as the port name, with the TCP port beside it.
       s.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::Ethernet);

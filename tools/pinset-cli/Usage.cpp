@@ -25,6 +25,8 @@ std::string UsageText() {
          "  self-test       prints the printer's self test (and waits the 4.3 s it takes)\n"
          "  print-status    prints the status sheet\n"
          "  print-codepage  prints the code page table\n"
+         "  ports [--root DIR]  the serial, parallel and USB printer devices present (under DIR\n"
+         "                  instead of /), USB printers named as Pinset's port list names them\n"
          "\n"
          "PINS: eight characters, pin 8 first and pin 1 last (the order the printer sends them),\n"
          "  each 0 (off), 1 (on) or 2 (keep: leave the pin as the printer has it).\n"
@@ -33,8 +35,9 @@ std::string UsageText() {
          "--entrance: the power-save entrance time, 6 to 255 seconds.\n"
          "\n"
          "TARGET: HOST:PORT (a dotted IPv4 host, e.g. 127.0.0.1:9100), serial:PATH (with --baud N,\n"
-         "  default 19200, and --flow hardware|xon-xoff|none, default hardware) or lpt:PATH (a\n"
-         "  parallel or USB printer device).\n";
+         "  default 19200, and --flow hardware|xon-xoff|none, default hardware), lpt:PATH (a\n"
+         "  parallel device) or usb:PATH (a USB printer-class device, /dev/usb/lp0, through the\n"
+         "  USB port). `ports` lists the devices present.\n";
 }
 
 bool AsksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   } commands[] = {{"check", RunCheckCommand},         {"info", RunInfoCommand},
                   {"get", RunGetCommand},             {"set", RunSetCommand},
                   {"self-test", RunSelfTestCommand},  {"print-status", RunPrintStatusCommand},
-                  {"print-codepage", RunPrintCodePageCommand}};
+                  {"print-codepage", RunPrintCodePageCommand}, {"ports", RunPortsCommand}};
   for (const auto& c : commands) {
     if (command == c.name) return c.run(args);
   }

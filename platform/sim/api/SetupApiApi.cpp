@@ -102,7 +102,9 @@ bool SetupDiDestroyDeviceInfoList(DeviceInfoSet set) {
   sim::kernel::MachineGuard guard;
   sim::kernel::Machine& m = guard.machine();
   if (!sim::BeginCallLocked(m, "SetupDiDestroyDeviceInfoList", {})) return false;
-  return m.system.deviceSets.erase(set) != 0 || sim::FailLocked(m, kErrorInvalidHandle);
+  // Device sets and interface sets (DeviceInterfacesApi.cpp) share the handle space.
+  return m.system.deviceSets.erase(set) != 0 || m.system.notifications.interfaceSets.erase(set) != 0 ||
+         sim::FailLocked(m, kErrorInvalidHandle);
 }
 
 bool SetupGetInfFileListA(const char* folder, uint32_t style, char* buffer, uint32_t size,

@@ -1,6 +1,8 @@
 // The devices of the simulated machine by name, and their open files.
 #include "platform/sim/devices/DeviceTable.h"
 
+#include <algorithm>
+
 #include "platform/common/DeviceNameKey.h"
 
 namespace sim::devices {
@@ -11,7 +13,17 @@ std::shared_ptr<SimDevice> DeviceTable::Find(const std::string& name) const {
 
 void DeviceTable::Add(std::shared_ptr<SimDevice> device) {
   const std::string key = common::DeviceNameKey(device->name);
+  device->arrival = ++arrivals_;
   devices_[key] = std::move(device);
+}
+
+std::vector<std::shared_ptr<SimDevice>> DeviceTable::UsbInterfaces() const {
+  std::vector<std::shared_ptr<SimDevice>> found;
+  for (const auto& entry : devices_) {
+    if (entry.second->kind == SimDevice::Kind::kUsb && entry.second->present) found.push_back(entry.second);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->arrival < b->arrival; });
+  return found;
 }
 
 void DeviceTable::Remove(const std::string& name) { devices_.erase(common::DeviceNameKey(name)); }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sim/devices/DeviceTransfer.h"
 #include "platform/sim/devices/SimDevice.h"
@@ -18,9 +19,12 @@ class DeviceTable {
   // Adds or replaces the device under its name.
   void Add(std::shared_ptr<SimDevice> device);
   void Remove(const std::string& name);
+  // The USB device interfaces present, in the order they arrived.
+  std::vector<std::shared_ptr<SimDevice>> UsbInterfaces() const;
 
  private:
   std::map<std::string, std::shared_ptr<SimDevice>> devices_;  // by upper-case name
+  uint64_t arrivals_ = 0;
 };
 
 // An open handle to a device. Closing the handle closes the device and tells the printer.

@@ -18,6 +18,7 @@ struct SimDevice {
   std::string name;
   PeerFactory printer;
   bool present = true;  // a USB printer that left is not
+  uint64_t arrival = 0;  // the order the device came in
 
   // The printer's condition.
   bool powerOn = true;

@@ -14,6 +14,7 @@
 #include "platform/os/Modules.h"
 #include "platform/os/Security.h"
 #include "platform/sim/SimSecurity.h"
+#include "platform/sim/services/DeviceNotifications.h"
 
 namespace sim {
 
@@ -43,6 +44,7 @@ struct SystemServicesState {
   bool shutdownPrivilegeHeld = true;
   bool shutdownPrivilegeEnabled = false;
   std::vector<uint32_t> restarts;  // ExitWindowsEx flags of each restart started
+  services::DeviceNotificationState notifications;  // device-change windows, registrations, interface sets
 };
 
 }  // namespace sim
