@@ -15,12 +15,8 @@
 #include "pinset/fonts/FontImages.h"
 #include "platform/os/MessageBox.h"
 #include "platform/sim/SimClock.h"
-#include "platform/sim/SimMessageBoxes.h"
-#include "platform/sim/SimNetwork.h"
-#include "platform/sim/SimReset.h"
 #include "platform/sim/SimResources.h"
-#include "printer-sim/engine/SimPrinterPeer.h"
-#include "printer-sim/engine/VirtualPrinter.h"
+#include "tests/pinset-app/LinkedPrinterFixture.h"
 #include "ui/headless/HeadlessDialog.h"
 
 using namespace pinset;
@@ -70,20 +66,8 @@ class DownloadWindow : public ui::Dialog, public FontDownloadWindow {
   int position_;
 };
 
-class FontDownloadTest : public ::testing::Test {
+class FontDownloadTest : public LinkedPrinterTest {
  protected:
-  static constexpr const char* kIp = "192.168.1.100";
-
-  void SetUp() override {
-    sim::ResetAll();
-    sim::Listen(kIp, 9100, SimPrinterFactory(printer));
-    printerlink::PortSettings settings;
-    settings.interfaceKind = static_cast<int32_t>(printerlink::LinkKind::Ethernet);
-    settings.portName = kIp;
-    settings.tcpPort = 9100;
-    ASSERT_TRUE(link.Create(settings));
-    ASSERT_TRUE(link.Open());
-  }
   void TearDown() override {
     host.reset();
     window.reset();
@@ -107,20 +91,6 @@ class FontDownloadTest : public ::testing::Test {
     for (uint32_t t = 0; t < limitMs && host->IsOpen() && window->download.Running(); t += 10) host->AdvanceClock(10);
     host->AdvanceClock(20);  // the finished or failed timer
   }
-  // Each write as the printer received it: when it came and how many bytes.
-  std::vector<std::pair<uint32_t, size_t>> Writes() const {
-    std::vector<std::pair<uint32_t, size_t>> writes;
-    for (const TranscriptEntry& e : printer.Transcript()) writes.emplace_back(e.atMs, e.bytes.size());
-    return writes;
-  }
-  static std::vector<std::string> Messages() {
-    std::vector<std::string> texts;
-    for (const sim::MessageBoxRecord& r : sim::MessageBoxes()) texts.push_back(r.text);
-    return texts;
-  }
-
-  VirtualPrinter printer;
-  printerlink::PrinterLink link;
   std::unique_ptr<DownloadWindow> window;
   std::unique_ptr<ui::HeadlessDialog> host;
 };
