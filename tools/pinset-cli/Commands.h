@@ -13,5 +13,7 @@ int RunSetCommand(const std::vector<std::string>& args);
 int RunSelfTestCommand(const std::vector<std::string>& args);
 int RunPrintStatusCommand(const std::vector<std::string>& args);
 int RunPrintCodePageCommand(const std::vector<std::string>& args);
+int RunSendCommand(const std::vector<std::string>& args);
+int RunFontCommand(const std::vector<std::string>& args);
 
 }  // namespace pinset
