@@ -65,6 +65,8 @@ phase "dialog framework's control sampler under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-ui-check.sh" "$build" "$logs/ui"
 phase "uninstall modules loaded and called under Wine (win32 build, 32-bit)" wine_sweepers
 phase "Drivewright and Driveclear from a medium under Wine (32-bit)" wine_driver
+phase "Pinset's command test editor under Wine (win32 build, 32-bit)" \
+  timeout 600 bash "$top/scripts/wine-pinset-editor-check.sh" "$build" "$logs/pinset-editor"
 
 printf '\n=== summary\n'
 failed=0

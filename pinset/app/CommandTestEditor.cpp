@@ -63,7 +63,12 @@ CommandTestEditor::CommandTestEditor(printerlink::PrinterLink& link)
 
 void CommandTestEditor::OnTextChanged() { text_ = Host().Item(kIdcCommandText).Text(); }
 
+// A multi-line edit does not report text set into it from outside (WM_SETTEXT); every action takes
+// the text from the field first, so it works on what the field shows.
+void CommandTestEditor::TakeText() { OnTextChanged(); }
+
 void CommandTestEditor::Append(const std::string& text) {
+  TakeText();
   text_ += text;
   ShowText();
 }
@@ -74,6 +79,7 @@ void CommandTestEditor::ShowText() {
 }
 
 void CommandTestEditor::OnWriteCommand() {
+  TakeText();
   if (text_.empty()) return;
   const CommandBytes command = CommandTextToBytes(text_);
   if (!command.Ok()) {
@@ -128,6 +134,7 @@ void CommandTestEditor::OnClear() {
 }
 
 void CommandTestEditor::OnSave() {
+  TakeText();
   if (text_.empty()) {
     Warn("No data to write");
     return;

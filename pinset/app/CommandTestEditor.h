@@ -30,6 +30,7 @@ class CommandTestEditor : public ui::Dialog {
   void OnSave();
   void OnLoad();
 
+  void TakeText();
   // Adds `text` at the end, shows it and scrolls there.
   void Append(const std::string& text);
   void ShowText();
