@@ -71,6 +71,8 @@ phase "Logoloft's Comm Configuration dialog under Wine (win32 build, 32-bit)" wi
 phase "Logoloft's port discovery and printers moved off the port under Wine (32-bit)" \
   timeout 600 bash "$top/scripts/wine-discovery-check.sh" "$build" "$logs/discovery"
 phase "USB interfaces and device-change window under Wine (win32 build, 32-bit)" wine_usb
+phase "Pinset's command test editor under Wine (win32 build, 32-bit)" \
+  timeout 600 bash "$top/scripts/wine-pinset-editor-check.sh" "$build" "$logs/pinset-editor"
 
 printf '\n=== summary\n'
 failed=0

@@ -43,6 +43,7 @@ constexpr uint32_t kMultiLine = 1u << 5;    // a button or label whose text wrap
 constexpr uint32_t kReadOnly = 1u << 6;     // edit
 constexpr uint32_t kCentred = 1u << 7;      // label text centred
 constexpr uint32_t kDigitsOnly = 1u << 8;   // edit: typing takes digits only
+constexpr uint32_t kEditable = 1u << 9;     // combo box: a text field the user may type into
 // kMultiLine on an edit: several lines, Enter starts a new one, a vertical scroll bar.
 
 // A control without an id of its own (labels, group boxes).

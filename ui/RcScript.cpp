@@ -35,7 +35,8 @@ ClassStyle StyleOf(const ControlEntry& c) {
                                    (multi ? "" : " | LVS_SINGLESEL")};
     case ControlClass::ListBox:
       return {"ListBox", std::string("LBS_NOTIFY | WS_VSCROLL | WS_BORDER") + (multi ? " | LBS_EXTENDEDSEL" : "")};
-    case ControlClass::ComboBox: return {"ComboBox", "CBS_DROPDOWNLIST | WS_VSCROLL"};
+    case ControlClass::ComboBox:
+      return {"ComboBox", (c.style & kEditable) ? "CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL" : "CBS_DROPDOWNLIST | WS_VSCROLL"};
     case ControlClass::Slider: return {"msctls_trackbar32", "TBS_HORZ | TBS_AUTOTICKS"};
     case ControlClass::Progress: return {"msctls_progress32", "WS_BORDER"};
     case ControlClass::IpAddress: return {"SysIPAddress32", "0x0"};

@@ -2,12 +2,19 @@
 #include "pinset/app/PinsetServices.h"
 
 #include "link/UsbDiscovery.h"
+#include "pinset/app/CommandTestEditor.h"
 #include "pinset/app/PinsetDiscovery.h"
 
 namespace pinset {
 
 PinsetServices::PinsetServices(std::string commandLineArgument, printerlink::RegistryAccess registry)
     : commandLineArgument_(std::move(commandLineArgument)), registry_(registry) {}
+
+void PinsetServices::RunCommandTestEditor(ui::DialogHost& owner, printerlink::PrinterLink& link,
+                                          printerlink::LinkKind /*kind*/) {
+  CommandTestEditor editor(link);
+  owner.RunModal(editor);
+}
 
 std::vector<std::string> PinsetServices::UsbPrinters() { return printerlink::DiscoverPinsetUsbPrinters(); }
 

@@ -1,5 +1,6 @@
-// What Pinset's main window is given by the rest of the program: USB discovery, port discovery for
-// the printer named on the command line and the moving of Windows printers off the port in use.
+// What Pinset's main window is given by the rest of the program: the command test editor, USB
+// discovery, port discovery for the printer named on the command line and the moving of Windows
+// printers off the port in use.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,8 @@ class PinsetServices : public MainDialogServices {
   explicit PinsetServices(std::string commandLineArgument,
                           printerlink::RegistryAccess registry = printerlink::RegistryAccess());
 
+  void RunCommandTestEditor(ui::DialogHost& owner, printerlink::PrinterLink& link,
+                            printerlink::LinkKind kind) override;
   // USB discovery: the maker's printers plugged in now, each as a model token and its device path.
   std::vector<std::string> UsbPrinters() override;
   std::optional<DiscoveredPort> DiscoverPort() override;

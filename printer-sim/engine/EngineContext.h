@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct EngineContext {
   std::vector<uint8_t> lastKeyCodeBlock;
 
   bool autoStatusBack = false;    // GS a n with n not 0: status blocks sent without being asked
+  // Double-byte text: FS & turns it on, FS . off; until either came (and after ESC @) memory
+  // switch 2 pin 1 decides. A lead byte waits here for its trail byte.
+  std::optional<bool> doubleByteSelected;
+  int pendingLead = -1;
 
   // An answer of the command being executed, and how much later than usual it is ready.
   struct Answer {

@@ -11,8 +11,7 @@ namespace {
 constexpr int kTabColumns = 8;
 
 // Scales a glyph cell and applies bold, underline and colour.
-Bitmap StyledCharacter(uint8_t code, const TextStyle& style) {
-  const Bitmap glyph = RenderGlyph(code, style.fontB);
+Bitmap StyledGlyph(const Bitmap& glyph, const TextStyle& style) {
   const ColourRef ink = style.red ? kRed : kBlack;
   Bitmap out(glyph.width * style.widthScale, glyph.height * style.heightScale);
   for (int y = 0; y < out.height; ++y) {
@@ -50,7 +49,11 @@ int PageRenderer::LineHeight() const {
 }
 
 void PageRenderer::AddCharacter(uint8_t code) {
-  Bitmap image = StyledCharacter(code, style_);
+  AddGlyph(RenderGlyph(code, style_.fontB));
+}
+
+void PageRenderer::AddGlyph(const Bitmap& glyph) {
+  Bitmap image = StyledGlyph(glyph, style_);
   if (x_ > 0 && x_ + image.width > width_) LineFeed();
   AddImage(image);
 }

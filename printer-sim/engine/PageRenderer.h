@@ -39,6 +39,8 @@ class PageRenderer {
 
   // Puts one character of the current style into the line buffer (wrapping at the paper's edge).
   void AddCharacter(uint8_t code);
+  // The same for a glyph drawn elsewhere (a double-byte character), black on white.
+  void AddGlyph(const Bitmap& glyph);
   void Tab();
   // Puts an image into the line buffer; its white pixels leave the paper as it is.
   void AddImage(const Bitmap& image);

@@ -36,6 +36,7 @@ struct InstalledFont {
   uint8_t kind = 0;         // header byte 13
   uint32_t dataBytes = 0;   // bytes of font data after the 15-byte header
   uint32_t checksum = 0;    // FNV-1a of the font data
+  std::vector<uint8_t> data;  // the font data itself: the glyphs double-byte text prints with
 };
 
 struct PrinterState {

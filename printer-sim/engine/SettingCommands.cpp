@@ -80,6 +80,7 @@ void InstallFont(EngineContext& ctx, const uint8_t* cmd, size_t count) {
   ctx.state.font.kind = cmd[13];
   ctx.state.font.dataBytes = static_cast<uint32_t>(count - 15);
   ctx.state.font.checksum = Fnv1a(cmd + 15, count - 15);
+  ctx.state.font.data.assign(cmd + 15, cmd + count);
   ctx.stateChanged = true;
 }
 

@@ -1,5 +1,5 @@
 // The state file of the virtual printer: a header line, then one line per stored item,
-//   switch N PINS | powersave E SECONDS | font BLOCKS KIND BYTES CHECKSUM | nvbit X Y HEX |
+//   switch N PINS | powersave E SECONDS | font BLOCKS KIND BYTES CHECKSUM [DATAHEX] | nvbit X Y HEX |
 //   impact HEX | graphic KEYHEX RASTER | flash RASTER    with RASTER = W H PLANES (COLOUR HEX)*
 // and byte strings in hexadecimal ("-" when empty).
 #include "printer-sim/engine/StateStore.h"
@@ -102,7 +102,9 @@ bool ReadLine(const std::string& line, PrinterState& state) {
       return false;
     }
     state.font.kind = static_cast<uint8_t>(fontKind);
-    return true;
+    // A font line of an older state file has no data: the font is known, its glyphs are not.
+    std::string hex;
+    return !(in >> hex) || (Unhex(hex, state.font.data) && state.font.data.size() == state.font.dataBytes);
   }
   if (kind == "nvbit") {
     NvBitImage image;
@@ -172,7 +174,7 @@ void WritePrinterState(std::ostream& out, const PrinterState& state) {
   out << "powersave " << (state.powerSaveEnabled ? 1 : 0) << ' ' << state.powerSaveSeconds << '\n';
   if (state.fontInstalled) {
     out << "font " << state.font.blockCount << ' ' << static_cast<int>(state.font.kind) << ' '
-        << state.font.dataBytes << ' ' << state.font.checksum << '\n';
+        << state.font.dataBytes << ' ' << state.font.checksum << ' ' << Hex(state.font.data) << '\n';
   }
   for (const NvBitImage& image : state.nvBitImages) {
     out << "nvbit " << image.xBytes << ' ' << image.yBytes << ' ' << Hex(image.data) << '\n';

@@ -1,6 +1,7 @@
 // Text and its formatting, feeds, cuts, the drawer pulse and ESC * bit images.
 #include <string>
 
+#include "pinset/fonts/FontImages.h"
 #include "printer-sim/engine/EngineContext.h"
 
 namespace {
@@ -59,6 +60,8 @@ bool ExecuteEsc(EngineContext& ctx, const uint8_t* cmd, size_t count) {
     case '@':
       ctx.page.ClearLine();
       ctx.page.ResetStyle();
+      ctx.doubleByteSelected.reset();
+      ctx.pendingLead = -1;
       SendAutomaticStatus(ctx);  // initializing is a change the host asked to hear of
       return true;
     case '!': SelectPrintMode(style, n); return true;
@@ -109,9 +112,46 @@ bool ExecuteGs(EngineContext& ctx, const uint8_t* cmd, size_t count) {
   }
 }
 
+// The glyph of a double-byte code in the installed font; a hollow box for a code it lacks.
+Bitmap DoubleByteGlyph(const InstalledFont& font, uint8_t lead, uint8_t trail) {
+  const pinset::GlyphLayout layout = pinset::LayoutOf(font.kind, font.data.size());
+  Bitmap glyph(pinset::kGlyphSide, pinset::kGlyphSide);
+  const auto index = layout.GlyphIndex(lead, trail);
+  for (int y = 0; y < pinset::kGlyphSide; ++y) {
+    for (int x = 0; x < pinset::kGlyphSide; ++x) {
+      const bool dot = index ? (font.data[*index * pinset::kGlyphBytes + y * 3 + x / 8] >> (7 - x % 8)) & 1
+                             : (x == 2 || x == 21 || y == 2 || y == 21) && x >= 2 && x <= 21 && y >= 2 && y <= 21;
+      if (dot) glyph.At(x, y) = kBlack;
+    }
+  }
+  return glyph;
+}
+
+// A byte of text while double-byte text is on and a font with glyphs is installed: a lead byte
+// waits for its trail byte, and the two print the glyph. False for a byte printed as single-byte.
+bool PrintDoubleByte(EngineContext& ctx, uint8_t byte) {
+  const InstalledFont& font = ctx.state.font;
+  const bool switchedOn = SwitchPins(ctx.state, 2)[7] == '1';  // pin 1 is the last character
+  if (!ctx.state.fontInstalled || font.data.empty() || !ctx.doubleByteSelected.value_or(switchedOn)) return false;
+  if (ctx.pendingLead >= 0) {
+    ctx.page.AddGlyph(DoubleByteGlyph(font, static_cast<uint8_t>(ctx.pendingLead), byte));
+    ctx.pendingLead = -1;
+    return true;
+  }
+  if (!pinset::LayoutOf(font.kind, font.data.size()).IsLead(byte)) return false;
+  ctx.pendingLead = byte;
+  return true;
+}
+
 }  // namespace
 
 bool ExecuteTextCommand(EngineContext& ctx, const uint8_t* cmd, size_t count) {
+  if (count == 2 && cmd[0] == 0x1C && (cmd[1] == '&' || cmd[1] == '.')) {
+    ctx.doubleByteSelected = cmd[1] == '&';
+    ctx.pendingLead = -1;
+    return true;
+  }
+  if (count == 1 && cmd[0] >= 0x20 && PrintDoubleByte(ctx, cmd[0])) return true;
   if (count >= 2 && cmd[0] == 0x1B) return ExecuteEsc(ctx, cmd, count);
   if (count >= 3 && cmd[0] == 0x1D) return ExecuteGs(ctx, cmd, count);
   if (count != 1) return false;

@@ -127,6 +127,13 @@ TEST_F(PinsetCli, UsageErrorsAreCaughtBeforeAnythingIsSent) {
       {"get --to lpt:/dev/null --baud 9600", "--baud and --flow are for a serial:PATH target"},
       {"get", "--to is needed"},
       {"frobnicate --to 127.0.0.1:9", "unknown command frobnicate"},
+      {"set --to 127.0.0.1:9 --load status.STS", "Wrong format files loaded."},
+      {"set --to 127.0.0.1:9 --load none.sts", "cannot read the status file none.sts"},
+      {"set --to 127.0.0.1:9 --load a.sts --switch 4=00000001", "--load takes the switches and power save from the file"},
+      {"get --to 127.0.0.1:9 --save status.txt", "--save takes a file name ending in .sts"},
+      {"send --to 127.0.0.1:9 --hex \"1b zz\"", "\"zz\" is not a hexadecimal value"},
+      {"send --to 127.0.0.1:9", "send takes one of --hex TEXT and --bin FILE"},
+      {"font --to 127.0.0.1:9", "font takes KS5601, GB2312, BIG5 or SHIFT-JIS"},
   };
   for (const auto& c : cases) {
     const CliRun run = RunPinset(c.arguments);
@@ -140,6 +147,78 @@ TEST_F(PinsetCli, HelpSaysWhichEndOfThePinsIsPinOne) {
   const CliRun help = RunPinset("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("pin 8 first and pin 1 last"), std::string::npos) << help.output;
+}
+
+
+// The switches of every memory switch as "get" prints them, without the power-save line.
+std::string SwitchLines(const std::string& getOutput) { return getOutput.substr(0, getOutput.find("power-save")); }
+
+TEST_F(PinsetCli, AStatusFileSavedFromOnePrinterMakesASecondPrinterEqual) {
+  PrinterSimProcess first((dir_ / "first").string());
+  PrinterSimProcess second((dir_ / "second").string());
+  ASSERT_TRUE(first.Listening() && second.Listening());
+  // Switch 1: print speed 2 and pin 6; switch 2: code page 35; switch 3: emulation 4; switch 4:
+  // font B; switches 11 and 12 as they are.
+  const CliRun set = RunPinset("set --to " + first.Address() +
+                               " --switch 1=00100001 --switch 2=00010100 --switch 3=00000011 --switch 4=00000100"
+                               " --switch 11=01010101 --switch 12=10000000 --power-save on --entrance 100");
+  ASSERT_EQ(set.status, 0) << set.output;
+  const std::string file = (dir_ / "shop.sts").string();
+  const CliRun saved = RunPinset("get --to " + first.Address() + " --save " + file);
+  ASSERT_EQ(saved.status, 0) << saved.output;
+  ASSERT_EQ(fs::file_size(file), 316u);
+
+  const CliRun loaded = RunPinset("set --to " + second.Address() + " --load " + file);
+  ASSERT_EQ(loaded.status, 0) << loaded.output;
+  const CliRun firstNow = RunPinset("get --to " + first.Address());
+  const CliRun secondNow = RunPinset("get --to " + second.Address());
+  EXPECT_EQ(SwitchLines(secondNow.output), SwitchLines(firstNow.output));
+  EXPECT_NE(secondNow.output.find("\n3 00000011\n"), std::string::npos) << secondNow.output;
+  EXPECT_NE(secondNow.output.find("power-save on, entrance 100 s"), std::string::npos) << secondNow.output;
+}
+
+TEST_F(PinsetCli, SendWritesTheBytesOfTheTextOrTheFileAsTheyAre) {
+  const fs::path state = dir_ / "printer";
+  const std::string bin = (dir_ / "command.bin").string();
+  std::ofstream(bin, std::ios::binary) << std::string("\x1b\x61\x01\x0a", 4);
+  {
+    PrinterSimProcess printer(state.string());
+    ASSERT_TRUE(printer.Listening());
+    const CliRun hex = RunPinset("send --to " + printer.Address() + " --hex \"1b 40 1B4501 0a\"");
+    EXPECT_EQ(hex.status, 0) << hex.output;
+    EXPECT_EQ(hex.output, "sent 6 bytes to " + printer.Address() + "\n");
+    const CliRun file = RunPinset("send --to " + printer.Address() + " --bin " + bin);
+    EXPECT_EQ(file.status, 0) << file.output;
+  }
+  const std::vector<uint8_t> wire = TranscriptBytes(state);
+  EXPECT_TRUE(Contains(wire, {0x1D, 0x49, 0x03, 0x1B, 0x40, 0x1B, 0x45, 0x01, 0x0A})) << "after the ID query";
+  EXPECT_TRUE(Contains(wire, {0x1D, 0x49, 0x03, 0x1B, 0x61, 0x01, 0x0A}));
+}
+
+// The download is paced as Pinset paces it: 250 chunks 20 ms apart take about 5 s of real time.
+TEST_F(PinsetCli, FontBig5SendsTheWholeImageAndThePrinterReportsItsLanguage) {
+  const fs::path state = dir_ / "printer";
+  size_t before = 0;
+  {
+    PrinterSimProcess printer(state.string());
+    ASSERT_TRUE(printer.Listening());
+    ASSERT_EQ(RunPinset("check --to " + printer.Address()).status, 0);
+    before = TranscriptBytes(state).size();
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun font = RunPinset("font BIG5 --to " + printer.Address());
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_EQ(font.status, 0) << font.output;
+    EXPECT_NE(font.output.find("sent the BIG5 font image (1025807 bytes)"), std::string::npos) << font.output;
+    EXPECT_GE(ms.count(), 250 * 20) << "a 10 ms wait and a 10 ms tick after each chunk";
+    const CliRun info = RunPinset("info --to " + printer.Address());
+    EXPECT_NE(info.output.find("font language: BIG5"), std::string::npos) << info.output;
+  }
+  const std::vector<uint8_t> wire = TranscriptBytes(state);
+  const std::vector<uint8_t> header = {0x1C, 0x6C, 0x64, 0x73, 0x58, 0x06, 0xA7, 0x0F, 0, 0, 0, 0, 0, 0x40, 0xFF};
+  const auto at = std::search(wire.begin() + static_cast<long>(before), wire.end(), header.begin(), header.end());
+  ASSERT_NE(at, wire.end());
+  // The check before the download is 13 bytes (ESC @, ESC = 1, GS a 0, GS I 3); then the image.
+  EXPECT_GE(wire.end() - at, 1025807);
 }
 
 }  // namespace

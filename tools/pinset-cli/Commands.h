@@ -15,6 +15,9 @@ int RunSetCommand(const std::vector<std::string>& args);
 int RunSelfTestCommand(const std::vector<std::string>& args);
 int RunPrintStatusCommand(const std::vector<std::string>& args);
 int RunPrintCodePageCommand(const std::vector<std::string>& args);
+int RunSendCommand(const std::vector<std::string>& args);
+int RunFontCommand(const std::vector<std::string>& args);
+
 // The serial, parallel and USB printer devices present, USB printers named as Pinset lists them.
 inline int RunPortsCommand(const std::vector<std::string>& args) {
   return cli::RunPortsCommand(args, cli::PortsStyle::Pinset, "pinset-cli");

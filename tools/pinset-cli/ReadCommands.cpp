@@ -2,9 +2,11 @@
 // switches with the power-save setting.
 #include <cstdio>
 
+#include "pinset/files/StatusFile.h"
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/pinset-cli/Commands.h"
 #include "tools/pinset-cli/PinsetTarget.h"
+#include "tools/pinset-cli/StatusFileArguments.h"
 #include "tools/pinset-cli/SwitchArguments.h"
 
 namespace pinset {
@@ -28,8 +30,8 @@ int RunInfoCommand(const std::vector<std::string>& args) {
 }
 
 int RunGetCommand(const std::vector<std::string>& args) {
-  return WithConnectedPrinter(args, {}, [](const cli::CliArguments&, const PinsetTarget& target,
-                                           printerlink::PrinterLink& link) {
+  return WithConnectedPrinter(args, {"--save"}, [](const cli::CliArguments& parsed, const PinsetTarget& target,
+                                                   printerlink::PrinterLink& link) {
     PrinterTexts texts;
     if (!CheckBeforeAction(link, texts, target)) return 1;
     SwitchTable switches;
@@ -38,7 +40,13 @@ int RunGetCommand(const std::vector<std::string>& args) {
       std::printf("%d %s\n", kSwitchNumbers[row], PinText(switches.rows[row]).c_str());
     }
     std::printf("power-save %s, entrance %d s\n", powerSave.enabled ? "on" : "off", powerSave.entranceSeconds);
-    return 0;
+    const auto save = parsed.options.find("--save");
+    return save == parsed.options.end() ? 0 : SaveStatusFile(save->second, switches, powerSave);
+  }, [](const cli::CliArguments& parsed, std::string& why) {
+    const auto save = parsed.options.find("--save");
+    if (save == parsed.options.end() || HasStatusFileEnding(save->second)) return true;
+    why = "--save takes a file name ending in .sts";
+    return false;
   });
 }
 

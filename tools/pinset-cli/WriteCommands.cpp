@@ -6,6 +6,7 @@
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/pinset-cli/Commands.h"
 #include "tools/pinset-cli/PinsetTarget.h"
+#include "tools/pinset-cli/StatusFileArguments.h"
 #include "tools/pinset-cli/SwitchArguments.h"
 #include "tools/pinset-cli/Usage.h"
 
@@ -43,12 +44,26 @@ std::optional<PowerSaveChoice> ReadPowerSaveChoice(const cli::CliArguments& args
 int RunSetCommand(const std::vector<std::string>& args) {
   std::vector<std::string> rest = args;
   std::string why;
-  const std::optional<SwitchTable> switches = TakeSwitchOptions(rest, why);
+  std::optional<SwitchTable> switches = TakeSwitchOptions(rest, why);
   if (!switches) return UsageError(why);
+  const bool namedSwitches = rest.size() != args.size();
   std::optional<PowerSaveChoice> choice;
+  std::optional<StatusRecord> loaded;
   const OptionCheck readChoice = [&](const cli::CliArguments& parsed, std::string& problem) {
-    choice = ReadPowerSaveChoice(parsed, problem);
-    return choice.has_value();
+    auto load = parsed.options.find("--load");
+    if (load == parsed.options.end()) {
+      choice = ReadPowerSaveChoice(parsed, problem);
+      return choice.has_value();
+    }
+    if (namedSwitches || parsed.options.count("--power-save") || parsed.options.count("--entrance")) {
+      problem = "--load takes the switches and power save from the file: no --switch, --power-save or --entrance";
+      return false;
+    }
+    loaded = LoadStatusFile(load->second, problem);
+    if (!loaded) return false;
+    switches = SwitchesOfStatusFile(*loaded);
+    choice = PowerSaveChoice{loaded->powerSaveEnabled != 0, loaded->entranceTime};
+    return true;
   };
   const PrinterAction set = [&](const cli::CliArguments&, const PinsetTarget& target, printerlink::PrinterLink& link) {
     PrinterTexts texts;
@@ -65,7 +80,7 @@ int RunSetCommand(const std::vector<std::string>& args) {
                 powerSave.entranceSeconds, target.host.shown.c_str());
     return 0;
   };
-  return WithConnectedPrinter(rest, {"--power-save", "--entrance"}, set, readChoice);
+  return WithConnectedPrinter(rest, {"--power-save", "--entrance", "--load"}, set, readChoice);
 }
 
 int RunSelfTestCommand(const std::vector<std::string>& args) {

@@ -1,5 +1,5 @@
-// pinset-cli: Pinset's connection check, identity texts, memory switches, power save, printouts
-// and self test on the host, without a window.
+// pinset-cli: Pinset's connection check, identity texts, memory switches, power save, status
+// files, printouts, self test, raw commands and font download on the host, without a window.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   } commands[] = {{"check", RunCheckCommand},         {"info", RunInfoCommand},
                   {"get", RunGetCommand},             {"set", RunSetCommand},
                   {"self-test", RunSelfTestCommand},  {"print-status", RunPrintStatusCommand},
-                  {"print-codepage", RunPrintCodePageCommand}, {"ports", RunPortsCommand}};
+                  {"print-codepage", RunPrintCodePageCommand}, {"ports", RunPortsCommand},
+                  {"send", RunSendCommand},                    {"font", RunFontCommand}};
   for (const auto& c : commands) {
     if (command == c.name) return c.run(args);
   }

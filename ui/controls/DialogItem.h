@@ -16,6 +16,8 @@ class DialogItem {
   virtual bool IsVisible() const { return false; }
   // Moves the keyboard focus to the control.
   virtual void Focus() {}
+  // An edit: puts the caret after the last character and scrolls it into view.
+  virtual void ScrollToEnd() {}
 };
 
 }  // namespace ui

@@ -201,7 +201,8 @@ bool HeadlessDialog::SelectItem(int id, int index) {
 
 bool HeadlessDialog::Type(int id, const std::string& text) {
   HeadlessControl* c = Usable(id);
-  if (!c || c->entry.cls != ControlClass::Edit || (c->entry.style & kReadOnly)) return false;
+  const bool editableCombo = c && c->entry.cls == ControlClass::ComboBox && (c->entry.style & kEditable);
+  if (!c || (c->entry.cls != ControlClass::Edit && !editableCombo) || (c->entry.style & kReadOnly)) return false;
   if ((c->entry.style & kDigitsOnly) &&
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     return false;  // the edit refuses every key but a digit

@@ -131,6 +131,7 @@ template <class Base>
 bool HeadlessEntries<Base>::Select(int index) {
   if (!Has(index)) return false;
   state_.currentItem = index;
+  ShowInField();
   const int id = state_.entry.id;
   window_.Deliver([this, id, index] { window_.Runs().Dispatch(id, Event::SelectionChanged, index); });
   return true;

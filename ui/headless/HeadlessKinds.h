@@ -49,12 +49,21 @@ class HeadlessEntries : public Base {
   int Count() const override { return static_cast<int>(state_.items.size()); }
   std::string ItemText(int index) const override { return Has(index) ? state_.items[index] : std::string(); }
   int Current() const override { return state_.currentItem; }
-  void SetCurrent(int index) override { state_.currentItem = Has(index) ? index : -1; }
+  void SetCurrent(int index) override {
+    state_.currentItem = Has(index) ? index : -1;
+    ShowInField();
+  }
   // The user chooses an entry.
   virtual bool Select(int index);
 
  protected:
   bool Has(int index) const { return index >= 0 && index < static_cast<int>(state_.items.size()); }
+  // An editable combo box shows the chosen entry in its text field.
+  void ShowInField() {
+    if (state_.entry.cls == ControlClass::ComboBox && (state_.entry.style & kEditable) && Has(state_.currentItem)) {
+      state_.text = state_.items[static_cast<size_t>(state_.currentItem)];
+    }
+  }
   int Insert(int index, const std::string& text) {
     state_.items.insert(state_.items.begin() + index, text);
     state_.itemData.insert(state_.itemData.begin() + index, 0);

@@ -21,7 +21,9 @@ std::vector<std::string> Win32Dialog::ChooseFiles(const FileDialogRequest& reque
   ofn.lpstrFile = names.data();
   ofn.nMaxFile = static_cast<DWORD>(names.size());
   ofn.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+  ofn.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
   ofn.Flags = OFN_EXPLORER;
+  if (request.fileMustExist) ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (request.hideReadOnly) ofn.Flags |= OFN_HIDEREADONLY;
   if (request.save) {
     ofn.Flags |= OFN_OVERWRITEPROMPT;

@@ -10,6 +10,11 @@ class Win32Edit : public Win32Control {
   void Command(int code) override {
     if (code == EN_CHANGE) dialog_.Dispatch(entry_.id, Event::TextChanged);
   }
+  void ScrollToEnd() override {
+    const LRESULT length = Send(WM_GETTEXTLENGTH);
+    Send(EM_SETSEL, static_cast<WPARAM>(length), static_cast<LPARAM>(length));
+    Send(EM_SCROLLCARET);
+  }
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ struct SystemServicesState {
   bool shutdownPrivilegeEnabled = false;
   std::vector<uint32_t> restarts;  // ExitWindowsEx flags of each restart started
   services::DeviceNotificationState notifications;  // device-change windows, registrations, interface sets
+  // The program's resources: (type, id) -> bytes. A found resource's handle is 1 + its index in
+  // foundResources.
+  std::map<std::pair<std::string, int>, std::vector<uint8_t>> resources;
+  std::vector<const std::vector<uint8_t>*> foundResources;
 };
 
 }  // namespace sim
