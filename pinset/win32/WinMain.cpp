@@ -3,14 +3,14 @@
 #include <windows.h>
 
 #include "pinset/app/MainDialog.h"
-#include "pinset/app/MainDialogServices.h"
+#include "pinset/app/PinsetServices.h"
 #include "pinset/app/ProgramStart.h"
 #include "ui/win32/Win32Dialog.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
   pinset::StartSockets();
 
-  pinset::MainDialogServices services;
+  pinset::PinsetServices services;
   pinset::MainDialog window(services);
   ui::Win32Dialog host(window);
   host.Run();
