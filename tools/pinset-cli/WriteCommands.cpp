@@ -5,6 +5,7 @@
 
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/pinset-cli/Commands.h"
+#include "tools/pinset-cli/NamedSettings.h"
 #include "tools/pinset-cli/PinsetTarget.h"
 #include "tools/pinset-cli/SwitchArguments.h"
 #include "tools/pinset-cli/Usage.h"
@@ -46,9 +47,12 @@ int RunSetCommand(const std::vector<std::string>& args) {
   const std::optional<SwitchTable> switches = TakeSwitchOptions(rest, why);
   if (!switches) return UsageError(why);
   std::optional<PowerSaveChoice> choice;
+  std::optional<NamedSettings> named;
   const OptionCheck readChoice = [&](const cli::CliArguments& parsed, std::string& problem) {
     choice = ReadPowerSaveChoice(parsed, problem);
-    return choice.has_value();
+    if (!choice) return false;
+    named = ReadNamedSettings(parsed, problem);
+    return named.has_value();
   };
   const PrinterAction set = [&](const cli::CliArguments&, const PinsetTarget& target, printerlink::PrinterLink& link) {
     PrinterTexts texts;
@@ -60,12 +64,16 @@ int RunSetCommand(const std::vector<std::string>& args) {
     }
     if (choice->enabled) powerSave.enabled = *choice->enabled;
     if (choice->entranceSeconds) powerSave.entranceSeconds = static_cast<uint8_t>(*choice->entranceSeconds);
-    SetStatus(link, *switches, powerSave, Progress{});
+    SwitchTable table = *switches;
+    ApplyNamedSettings(*named, table);
+    SetStatus(link, table, powerSave, Progress{});
     std::printf("sent the memory switches and power-save %s, entrance %d s to %s\n", powerSave.enabled ? "on" : "off",
                 powerSave.entranceSeconds, target.host.shown.c_str());
     return 0;
   };
-  return WithConnectedPrinter(rest, {"--power-save", "--entrance"}, set, readChoice);
+  std::vector<std::string> withValue = {"--power-save", "--entrance"};
+  withValue.insert(withValue.end(), kNamedSettingOptions.begin(), kNamedSettingOptions.end());
+  return WithConnectedPrinter(rest, withValue, set, readChoice);
 }
 
 int RunSelfTestCommand(const std::vector<std::string>& args) {
