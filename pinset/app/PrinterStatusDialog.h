@@ -23,6 +23,11 @@ namespace pinset {
 class WaitWindow : public ui::Dialog {
  public:
   WaitWindow() : ui::Dialog(WaitWindowTemplate()) {}
+  // Without a title bar the window still carries its name, for the tools that look for it.
+  bool OnInitDialog() override {
+    Host().SetCaption(Template().caption);
+    return true;
+  }
 };
 
 class PrinterStatusDialog : public ui::Dialog, private FontDownloadOwner {
