@@ -106,8 +106,10 @@ done
 echo "Self Test, Run Manager and Command Test Editor enabled; Check Communication disabled"
 shot "$out/connected.png" "$caption" || fail "no screenshot of the connected window"
 
-# The waiting window shows for a second or two: its watch starts before the press.
-drive wait "Please wait" 60 >"$out/wait-window.log" 2>&1 &
+# The waiting window shows for a second or two: its watch (with a screenshot taken the moment it
+# is seen, which may already miss it) starts before the press.
+(drive wait "Please wait" 60 && { sleep 0.5; /usr/bin/import -window root "$out/waiting-window.png" || true; }) \
+  >"$out/wait-window.log" 2>&1 &
 waiter=$!
 drive click "$caption" 1030 || fail "cannot press Run Manager"
 wait "$waiter" || fail "no waiting window after Run Manager: $(cat "$out/wait-window.log")"
