@@ -136,6 +136,60 @@ TEST_F(StatusDialogTest, ADoubleByteLanguageEndsTheSetInTheFontDownloadWhichIsNo
   EXPECT_FALSE(OnPage(kPrinterSettingTab, kIdcCodePageList).enabled);
 }
 
+// A font download as the status dialog drives it: a stand-in that sends one chunk per timer 1 and
+// finishes through timer 2 with what the dialog lends it.
+struct ChunkedDownload : FontDownload {
+  FontDownloadOwner& owner;
+  std::vector<int>* fired;
+  int chunksLeft = 2;
+  ChunkedDownload(FontDownloadOwner& o, std::vector<int>* f) : owner(o), fired(f) {
+    owner.Window().SetTimer(kFontChunkTimer, 10);
+  }
+  void OnTimer(int timerId) override {
+    fired->push_back(timerId);
+    if (timerId == kFontChunkTimer) {
+      owner.Link().Write(reinterpret_cast<const uint8_t*>("chunk"), 5);
+      owner.Window().SetTimer(--chunksLeft > 0 ? kFontChunkTimer : kFontFinishedTimer, 10);
+    } else if (timerId == kFontFinishedTimer) {
+      owner.RefreshPrinterInfo();
+      owner.EnableAllButtons();
+      owner.Window().EndDialog(ui::kIdOk);
+    }
+  }
+};
+
+struct DownloadingServices : RecordingStatusServices {
+  std::vector<int> positions;
+  std::vector<int> fired;
+  std::unique_ptr<FontDownload> StartFontDownload(FontDownloadOwner& owner, int position) override {
+    positions.push_back(position);
+    return std::make_unique<ChunkedDownload>(owner, &fired);
+  }
+};
+
+TEST_F(StatusDialogTest, AFontDownloadRunsOnTheDialogsTimersAndEndsItWithOk) {
+  DownloadingServices downloading;
+  dialogServices = &downloading;
+  OpenAndGet();
+  ASSERT_TRUE(host->SelectTab(kIdcSettingsTab, kPrinterSettingTab));
+  ASSERT_TRUE(Page(kPrinterSettingTab).SelectItem(kIdcDoubleByteList, 5));  // "SHIFT-JIS(Japanese)"
+  ASSERT_TRUE(host->Click(kIdcSetStatus));
+  EXPECT_EQ(downloading.positions, (std::vector<int>{5}));
+  EXPECT_TRUE(EnabledButtons().empty()) << "buttons usable while the font goes out";
+  host->Close();
+  EXPECT_TRUE(host->IsOpen()) << "the close box ended the dialog during the download";
+  host->AdvanceClock(50);
+  EXPECT_EQ(downloading.fired, (std::vector<int>{kFontChunkTimer, kFontChunkTimer, kFontFinishedTimer}));
+  for (int timer : {kFontChunkTimer, kFontFinishedTimer}) EXPECT_FALSE(host->HasTimer(timer)) << timer;
+  EXPECT_FALSE(host->IsOpen());
+  EXPECT_EQ(host->Result(), ui::kIdOk);
+  const std::vector<uint8_t> wire = Wire();
+  EXPECT_TRUE(Contains(wire, std::vector<uint8_t>{'c', 'h', 'u', 'n', 'k', 'c', 'h', 'u', 'n', 'k'}));
+  // After the stream the identity texts were asked for again.
+  EXPECT_TRUE(std::equal(kTransmitFontLanguage.begin(), kTransmitFontLanguage.end(),
+                         wire.end() - static_cast<long>(kTransmitFontLanguage.size())));
+}
+
 // The main window's "Run Manager" through Pinset's own services.
 class RunManagerTest : public StatusDialogTest {
  protected:

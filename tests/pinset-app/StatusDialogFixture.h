@@ -76,7 +76,7 @@ class StatusDialogTest : public ::testing::Test {
     settings.timeouts = {10, 10, 10, 0, 0};
     ASSERT_TRUE(link.Create(settings));
     ASSERT_TRUE(link.Open());
-    dialog = std::make_unique<PrinterStatusDialog>(link, kind, services);
+    dialog = std::make_unique<PrinterStatusDialog>(link, kind, *dialogServices);
     host = std::make_unique<ui::HeadlessDialog>(*dialog);
     host->Start();
   }
@@ -120,6 +120,8 @@ class StatusDialogTest : public ::testing::Test {
   VirtualPrinter printer;
   printerlink::PrinterLink link;
   RecordingStatusServices services;
+  // What the dialog is given: `services` unless a test gives another before opening.
+  StatusDialogServices* dialogServices = &services;
   std::unique_ptr<PrinterStatusDialog> dialog;
   std::unique_ptr<ui::HeadlessDialog> host;
 };
