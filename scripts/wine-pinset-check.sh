@@ -64,6 +64,14 @@ button_state() {
   if grep -q '(disabled)$' <<<"$line"; then echo disabled; else echo enabled; fi
 }
 
+# press_expecting WINDOW ID CAPTION TEXT NAME: presses button ID (called NAME) of WINDOW; a message
+# box captioned CAPTION must then say TEXT (it is left in said, and answered).
+press_expecting() {
+  drive click "$1" "$2" || fail "cannot press $5"
+  said=$(drive message "$3" 60) || fail "no \"$3\" box after $5"
+  [ "$said" = "$4" ] || fail "$5 said \"$said\""
+}
+
 # A Wine server still running from a check without the virtual screen would keep the window from opening.
 timeout 60 wineserver -k 2>/dev/null || true
 announce_program "$build/win32/pinset/win32/Pinset.exe"
@@ -94,9 +102,7 @@ shown=$(drive text "$caption" $ip) || fail "cannot read the address field"
 [ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
 shot "$out/before-check.png" "$caption" || fail "no screenshot before the check"
 
-drive click "$caption" $check || fail "cannot press Check Communication"
-said=$(drive message Information 60) || fail "no \"Information\" box after Check Communication"
-[ "$said" = "Printer is connected." ] || fail "Check Communication said \"$said\""
+press_expecting "$caption" $check Information "Printer is connected." "Check Communication"
 echo "Check Communication: \"$said\" (Ethernet to 127.0.0.1:$printer_port)"
 controls=$(drive controls "$caption") || fail "cannot list the window's controls"
 for id in "${action_buttons[@]}"; do
@@ -124,9 +130,7 @@ for button in "${status_buttons[@]}"; do
 done
 echo "the waiting window went; Get Status and Exit enabled, the other six disabled"
 
-drive click "$status" $get_status || fail "cannot press Get Status"
-said=$(drive message Information 60) || fail "no \"Information\" box after Get Status"
-[ "$said" = "Success to get status of printer." ] || fail "Get Status said \"$said\""
+press_expecting "$status" $get_status Information "Success to get status of printer." "Get Status"
 echo "Get Status: \"$said\""
 controls=$(drive controls "$status") || fail "cannot list the status dialog's controls"
 for button in "${status_buttons[@]}"; do
@@ -141,9 +145,7 @@ shown=$(drive text "$status" $model_text) || fail "cannot read the printer model
 shot "$out/printer-setting-page.png" "$status" || fail "no screenshot of the printer setting page"
 
 drive click "$status" $initialize_status || fail "cannot press Initialize Status"
-drive click "$status" $set_status || fail "cannot press Set Status"
-said=$(drive message Pinset 60) || fail "no \"Pinset\" box after Set Status"
-[ "$said" = "Success to set status of printer" ] || fail "Set Status said \"$said\""
+press_expecting "$status" $set_status Pinset "Success to set status of printer" "Set Status"
 echo "Initialize Status, then Set Status: \"$said\""
 drive click "$status" $status_exit || fail "cannot press Exit in the status dialog"
 drive wait-gone "$status" 30 || fail "the status dialog stays after Exit"
