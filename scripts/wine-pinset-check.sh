@@ -2,8 +2,12 @@
 # Starts the Windows Pinset.exe under Wine on a virtual screen, chooses Ethernet to a virtual
 # printer (its address and port typed into the window), presses "Check Communication" and checks
 # that the window says "Printer is connected.", enables "Self Test", "Run Manager" and "Command Test
-# Editor" and disables "Check Communication", and that the printer received the check's commands;
-# then closes the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
+# Editor" and disables "Check Communication", and that the printer received the check's commands.
+# Then "Run Manager": the waiting window, "Get Status" and "Exit" enabled once it goes, "Get Status"
+# with "Success to get status of printer." (screenshots of both setting pages), "Initialize Status"
+# and "Set Status" with "Success to set status of printer", "Exit" back to the main window; and the
+# printer, whose switches were set beforehand, keeps every switch with all pins off. Then closes
+# the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
 # Usage: bash scripts/wine-pinset-check.sh BUILD_DIR OUT_DIR
 #   BUILD_DIR holds host/ (printer-sim) and win32/ (Pinset.exe, dialog-drive.exe).
 #   OUT_DIR gets the screenshots, wine.log and the printer's log and state folder.
@@ -18,7 +22,15 @@ source "$top/scripts/wine-env.sh"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
 sim=$build/host/printer-sim/printer-sim
+cli=$build/host/tools/pinset-cli/pinset-cli
 caption="Quillon P-8 Pinset V1.0.0"
+status="Printer Status"
+# Control ids of the status dialog.
+settings_tab=1010 get_status=1002 set_status=1003 initialize_status=1006 status_exit=1007
+# The eight buttons as ID:TEXT (the text tells "Print Codepage" from the page's "< &Back", both 1009).
+status_buttons=("1011:Print Status" "1009:Print Codepage" "1002:Get Status" "1003:Set Status" "1004:Save Status"
+                "1005:Load Status" "1006:Initialize Status" "1007:Exit")
+firmware_text=1059 model_text=1061
 # Control ids of the main window.
 ethernet=1021 ip=1028 tcp_port=1029 check=1001 exit_button=2
 action_buttons=(1023 1030 1033)
@@ -45,6 +57,21 @@ enabled_state() {
   if grep -q '(disabled)$' <<<"$line"; then echo disabled; else echo enabled; fi
 }
 
+# button_state ID:TEXT: "disabled" or "enabled", as the control list shows the button ID with TEXT.
+button_state() {
+  local line
+  line=$(grep -E "^ *${1%%:*} +Button +\"${1#*:}\"" <<<"$controls") || fail "the window has no button $1"
+  if grep -q '(disabled)$' <<<"$line"; then echo disabled; else echo enabled; fi
+}
+
+# press_expecting WINDOW ID CAPTION TEXT NAME: presses button ID (called NAME) of WINDOW; a message
+# box captioned CAPTION must then say TEXT (it is left in said, and answered).
+press_expecting() {
+  drive click "$1" "$2" || fail "cannot press $5"
+  said=$(drive message "$3" 60) || fail "no \"$3\" box after $5"
+  [ "$said" = "$4" ] || fail "$5 said \"$said\""
+}
+
 # A Wine server still running from a check without the virtual screen would keep the window from opening.
 timeout 60 wineserver -k 2>/dev/null || true
 announce_program "$build/win32/pinset/win32/Pinset.exe"
@@ -54,6 +81,9 @@ cp "$build/win32/tools/win32-drive/dialog-drive.exe" "$run/dialog-drive.exe"
 
 start_printer_sim "$sim" "$out/printer.log" --state "$out/printer" --model P-8 || fail "printer-sim did not start"
 sim_pid=$printer_pid
+# Switches that Pinset's initialize and set must turn all off.
+"$cli" set --to "127.0.0.1:$printer_port" --switch 4=10000001 --switch 11=11100000 --codepage pc850 \
+  --entrance 60 >"$out/seed.log" 2>&1 || fail "pinset-cli could not set the printer's switches: $(cat "$out/seed.log")"
 
 (cd "$run" && exec wine Pinset.exe) >"$out/wine.log" 2>&1 &
 pinset_pid=$!
@@ -72,9 +102,7 @@ shown=$(drive text "$caption" $ip) || fail "cannot read the address field"
 [ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
 shot "$out/before-check.png" "$caption" || fail "no screenshot before the check"
 
-drive click "$caption" $check || fail "cannot press Check Communication"
-said=$(drive message Information 60) || fail "no \"Information\" box after Check Communication"
-[ "$said" = "Printer is connected." ] || fail "Check Communication said \"$said\""
+press_expecting "$caption" $check Information "Printer is connected." "Check Communication"
 echo "Check Communication: \"$said\" (Ethernet to 127.0.0.1:$printer_port)"
 controls=$(drive controls "$caption") || fail "cannot list the window's controls"
 for id in "${action_buttons[@]}"; do
@@ -84,6 +112,45 @@ done
 echo "Self Test, Run Manager and Command Test Editor enabled; Check Communication disabled"
 shot "$out/connected.png" "$caption" || fail "no screenshot of the connected window"
 
+# The waiting window shows for a second or two: its watch (with a screenshot taken the moment it
+# is seen, which may already miss it) starts before the press.
+(drive wait "Please wait" 60 && { sleep 0.5; /usr/bin/import -window root "$out/waiting-window.png" || true; }) \
+  >"$out/wait-window.log" 2>&1 &
+waiter=$!
+drive click "$caption" 1030 || fail "cannot press Run Manager"
+wait "$waiter" || fail "no waiting window after Run Manager: $(cat "$out/wait-window.log")"
+echo "Run Manager: the waiting window is shown"
+drive wait "$status" 30 || fail "no \"$status\" dialog"
+drive wait-gone "Please wait" 60 || fail "the waiting window stays"
+controls=$(drive controls "$status") || fail "cannot list the status dialog's controls"
+for button in "${status_buttons[@]}"; do
+  want=disabled
+  if [ "${button%%:*}" = $get_status ] || [ "${button%%:*}" = $status_exit ]; then want=enabled; fi
+  [ "$(button_state "$button")" = $want ] || fail "\"${button#*:}\" is not $want after the first connection"
+done
+echo "the waiting window went; Get Status and Exit enabled, the other six disabled"
+
+press_expecting "$status" $get_status Information "Success to get status of printer." "Get Status"
+echo "Get Status: \"$said\""
+controls=$(drive controls "$status") || fail "cannot list the status dialog's controls"
+for button in "${status_buttons[@]}"; do
+  [ "$(button_state "$button")" = enabled ] || fail "\"${button#*:}\" is disabled after Get Status"
+done
+shot "$out/memory-switch-page.png" "$status" || fail "no screenshot of the memory switch page"
+drive select-tab "$status" $settings_tab 1 || fail "cannot choose the Printer Setting tab"
+shown=$(drive text "$status" $firmware_text) || fail "cannot read the firmware version"
+[ "$shown" = V1.00 ] || fail "the firmware version shows \"$shown\""
+shown=$(drive text "$status" $model_text) || fail "cannot read the printer model"
+[ "$shown" = P-8 ] || fail "the printer model shows \"$shown\""
+shot "$out/printer-setting-page.png" "$status" || fail "no screenshot of the printer setting page"
+
+drive click "$status" $initialize_status || fail "cannot press Initialize Status"
+press_expecting "$status" $set_status Pinset "Success to set status of printer" "Set Status"
+echo "Initialize Status, then Set Status: \"$said\""
+drive click "$status" $status_exit || fail "cannot press Exit in the status dialog"
+drive wait-gone "$status" 30 || fail "the status dialog stays after Exit"
+drive wait "$caption" 30 || fail "no main window after the status dialog"
+
 drive click "$caption" $exit_button || fail "cannot press Exit"
 wait_ended "$pinset_pid" 30 || fail "Pinset still runs 30 s after Exit"
 pinset_pid=
@@ -92,3 +159,10 @@ pinset_pid=
 wire=$(cut -d' ' -f2- "$out/printer/transcript.log" 2>/dev/null | tr '\n' ' ')
 grep -q "1B 40 1B 3D 01 1D 61 00 1D 49 03" <<<"$wire" || fail "the printer did not receive the check's commands: $wire"
 echo "the printer received ESC @, ESC = 1, GS a 0 and GS I 3; Pinset ended on Exit"
+
+# Every switch all off, as the printer now answers them.
+switches=$("$cli" get --to "127.0.0.1:$printer_port" 2>&1) || fail "pinset-cli cannot read the printer: $switches"
+for number in 1 2 3 4 5 6 11 12; do
+  grep -qx "$number 00000000" <<<"$switches" || fail "switch $number is not all off: $switches"
+done
+echo "the printer keeps switches 1 to 6, 11 and 12 with all pins off"

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "pinset/app/StatusDialogServices.h"
 #include "pinset/fonts/FontImages.h"
 #include "pinset/protocol/SettingChannel.h"
 #include "platform/os/Clock.h"
@@ -12,8 +13,6 @@
 namespace pinset {
 namespace {
 
-// The caption of the download's own messages: the program's title.
-constexpr const char* kProgramTitle = "Pinset";
 constexpr uint32_t kDrainReads = 10;
 constexpr uint32_t kDrainWaitMs = 50;
 

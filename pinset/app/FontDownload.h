@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "link/PrinterLink.h"
+#include "pinset/app/StatusDialogIds.h"
 #include "pinset/protocol/FontStream.h"
 #include "ui/DialogHost.h"
 #include "ui/DialogTemplate.h"
@@ -28,9 +29,9 @@ class FontDownloadWindow {
 
 class FontDownload {
  public:
-  static constexpr int kChunkTimer = 1;
-  static constexpr int kFinishedTimer = 2;
-  static constexpr int kFailedTimer = 3;
+  static constexpr int kChunkTimer = kFontChunkTimer;
+  static constexpr int kFinishedTimer = kFontFinishedTimer;
+  static constexpr int kFailedTimer = kFontFailedTimer;
   static constexpr uint32_t kTimerPeriodMs = 10;
   // The type name of the image resources.
   static constexpr const char* kResourceType = "BIN";

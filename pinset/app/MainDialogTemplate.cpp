@@ -89,6 +89,10 @@ const ui::DialogTemplate& AboutTemplate() {
   return t;
 }
 
-std::vector<const ui::DialogTemplate*> PinsetDialogTemplates() { return {&MainDialogTemplate(), &AboutTemplate()}; }
+std::vector<const ui::DialogTemplate*> PinsetDialogTemplates() {
+  return {&MainDialogTemplate(),       &AboutTemplate(),
+          &StatusDialogTemplate(),     &MemorySwitchPageTemplate(),
+          &PrinterSettingPageTemplate(), &WaitWindowTemplate()};
+}
 
 }  // namespace pinset

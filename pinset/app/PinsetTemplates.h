@@ -10,6 +10,11 @@ namespace pinset {
 
 const ui::DialogTemplate& MainDialogTemplate();
 const ui::DialogTemplate& AboutTemplate();
+// The status dialog, its two setting pages and its waiting window.
+const ui::DialogTemplate& StatusDialogTemplate();
+const ui::DialogTemplate& MemorySwitchPageTemplate();
+const ui::DialogTemplate& PrinterSettingPageTemplate();
+const ui::DialogTemplate& WaitWindowTemplate();
 
 // Every one of them, in the order the resource script lists them.
 std::vector<const ui::DialogTemplate*> PinsetDialogTemplates();

@@ -95,13 +95,14 @@ void ReadPrinterInfo(printerlink::PrinterLink& link, PrinterTexts& texts) {
   if (channel.ByteWise()) channel.DrainUntilQuiet();
 }
 
-PowerSave GetStatus(printerlink::PrinterLink& link, SwitchTable& switches) {
+PowerSave GetStatus(printerlink::PrinterLink& link, SwitchTable& switches, const Progress& progress) {
   SettingChannel channel(link);
   for (size_t row = 0; row < kSwitchNumbers.size(); ++row) {
     const uint8_t number = kSwitchNumbers[row];
     channel.Send(TransmitMemorySwitch(number));
     const std::array<uint8_t, 8> d = ReadSwitchCharacters(channel, number);
     for (int pin = 1; pin <= 8; ++pin) switches.rows[row][pin] = PinFromCharacter(d[8 - pin]);
+    progress.Step();
   }
   channel.Send(kReadPowerSave);
   os::Sleep(100);
@@ -123,9 +124,11 @@ void SetStatus(printerlink::PrinterLink& link, const SwitchTable& switches, cons
   } else {
     channel.BlockRead(16);
   }
+  progress.Step();
   for (size_t row = 0; row < kSwitchNumbers.size(); ++row) {
     channel.Send(SetMemorySwitch(kSwitchNumbers[row], switches.rows[row]));
   }
+  progress.Step();
   channel.Send(kLeaveUserSettingMode);
   os::Sleep(100);
   channel.Send(WritePowerSave(powerSave));

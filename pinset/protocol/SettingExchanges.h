@@ -30,8 +30,10 @@ void ReadModelName(printerlink::PrinterLink& link, PrinterTexts& texts, const Pr
 void ReadPrinterInfo(printerlink::PrinterLink& link, PrinterTexts& texts);
 
 // Reads the eight switches into `switches` (a pin whose character did not come as "0" or "1" is
-// Keep) and returns the power-save setting.
-PowerSave GetStatus(printerlink::PrinterLink& link, SwitchTable& switches);
+// Keep), stepping `progress` once after each switch, and returns the power-save setting.
+PowerSave GetStatus(printerlink::PrinterLink& link, SwitchTable& switches, const Progress& progress = Progress{});
+// Steps `progress` after the answer to the enter command, after the set commands and before and
+// after each of the two closing waits.
 void SetStatus(printerlink::PrinterLink& link, const SwitchTable& switches, const PowerSave& powerSave,
                const Progress& progress);
 

@@ -120,7 +120,7 @@ TEST_F(BlockExchangesTest, SetStatusThenGetStatusRoundTripsThroughThePrinter) {
   table.rows[7] = std::array<int32_t, 9>{0, Off, Off, Off, Off, Off, Off, Off, On};  // switch 12: pin 8 on
   int steps = 0;
   SetStatus(link_, table, {true, 45}, Progress{nullptr, [&] { ++steps; }});
-  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(steps, 6);
 
   Bytes expected = kEnterUserSettingMode;
   for (size_t row = 0; row < kSwitchNumbers.size(); ++row) {

@@ -68,7 +68,9 @@ TEST_F(PinsetCli, SetSwitchFourThenGetShowsItAndTheWireCarriesUserSettingMode) {
     ASSERT_EQ(after.status, 0) << after.output;
     EXPECT_EQ(after.output,
               "1 00000000\n2 00000000\n3 00000000\n4 10000001\n5 00000000\n6 00000000\n11 00000000\n"
-              "12 00000000\npower-save on, entrance 60 s\n");
+              "12 00000000\npower-save on, entrance 60 s\ncode page: PC437 (USA: Standard Europe)\n"
+              "print speed: Print speed 3 [Default]\nemulation: Emulation 1 [Default]\nfont: Font A (12x24)\n"
+              "double-byte font: [Single Byte Font]\n");
   }
   // Enter user setting mode, the eight set commands (switch 4 as written, every other switch all
   // keep), leave, power save on with 60 s, then ESC = 1.
@@ -81,6 +83,64 @@ TEST_F(PinsetCli, SetSwitchFourThenGetShowsItAndTheWireCarriesUserSettingMode) {
   expected.insert(expected.end(), {0x1D, 0x28, 0x45, 0x04, 0x00, 0x02, 0x4F, 0x55, 0x54});
   expected.insert(expected.end(), {0x08, 0x5E, 0x50, 0x30, 0x01, 0x3C, 0x1B, 0x3D, 0x01});
   EXPECT_TRUE(Contains(TranscriptBytes(state), expected));
+}
+
+// The named lines of get's output, "NAME: ENTRY", as set options ("--NAME ENTRY").
+std::vector<std::string> NamedLines(const std::string& output) {
+  std::vector<std::string> lines;
+  for (std::string name : {"code page: ", "print speed: ", "emulation: ", "font: ", "double-byte font: "}) {
+    const size_t at = output.find("\n" + name);
+    if (at == std::string::npos) continue;
+    const size_t end = output.find('\n', at + 1);
+    lines.push_back(output.substr(at + 1, end - at - 1));
+  }
+  return lines;
+}
+
+std::string AsOptions(const std::vector<std::string>& lines) {
+  const char* const options[] = {"--codepage", "--print-speed", "--emulation", "--font", "--double-byte-font"};
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    text += std::string(" ") + options[i] + " \"" + lines[i].substr(lines[i].find(": ") + 2) + "\"";
+  }
+  return text;
+}
+
+// One printer's named settings copied to the next from a script: get's lines become set's options.
+TEST_F(PinsetCli, NamedSettingsCopyFromOnePrinterToTheNext) {
+  PrinterSimProcess first((dir_ / "first").string());
+  PrinterSimProcess second((dir_ / "second").string());
+  ASSERT_TRUE(first.Listening());
+  ASSERT_TRUE(second.Listening());
+  const CliRun set = RunPinset("set --to " + first.Address() +
+                               " --codepage \"wpc1250\" --print-speed \"Print speed 2\" --emulation \"Emulation 4\""
+                               " --font \"Font C\" --double-byte-font \"[single\" --entrance 30");
+  ASSERT_EQ(set.status, 0) << set.output;
+  const CliRun fromFirst = RunPinset("get --to " + first.Address());
+  ASSERT_EQ(fromFirst.status, 0) << fromFirst.output;
+  const std::vector<std::string> named = NamedLines(fromFirst.output);
+  EXPECT_EQ(named, (std::vector<std::string>{"code page: WPC1250 (Czech)", "print speed: Print speed 2",
+                                             "emulation: Emulation 4", "font: Font C (9x24)",
+                                             "double-byte font: [Single Byte Font]"}));
+  // The pins behind them: 2.3 and 2.6 (v = 36), 1.1, 3.1 and 3.2, 4.4.
+  EXPECT_EQ(fromFirst.output.rfind("1 00000001\n2 00100100\n3 00000011\n4 00001000\n", 0), 0u) << fromFirst.output;
+
+  const CliRun copy = RunPinset("set --to " + second.Address() + AsOptions(named));
+  ASSERT_EQ(copy.status, 0) << copy.output;
+  const CliRun fromSecond = RunPinset("get --to " + second.Address());
+  EXPECT_EQ(NamedLines(fromSecond.output), named) << fromSecond.output;
+}
+
+// A double-byte language sets switch 12 and the double-byte country pin, and reads back by name.
+TEST_F(PinsetCli, ADoubleByteLanguageReadsBackByName) {
+  PrinterSimProcess printer((dir_ / "printer").string());
+  ASSERT_TRUE(printer.Listening());
+  ASSERT_EQ(RunPinset("set --to " + printer.Address() + " --double-byte-font big5 --entrance 60").status, 0);
+  const CliRun get = RunPinset("get --to " + printer.Address());
+  EXPECT_NE(get.output.find("\n12 00000010\n"), std::string::npos) << get.output;
+  EXPECT_NE(get.output.find("code page: No Change\n"), std::string::npos) << get.output;
+  // GB2312 and BIG5 set the same pins; get names the group by its first entry.
+  EXPECT_NE(get.output.find("double-byte font: GB2312(Simplified Chinese)\n"), std::string::npos) << get.output;
 }
 
 TEST_F(PinsetCli, InfoShowsTheIdentityTexts) {
@@ -126,10 +186,17 @@ TEST_F(PinsetCli, UsageErrorsAreCaughtBeforeAnythingIsSent) {
       {"get --to serial:/dev/null --flow rts", "--flow takes hardware, xon-xoff or none"},
       {"get --to lpt:/dev/null --baud 9600", "--baud and --flow are for a serial:PATH target"},
       {"get", "--to is needed"},
+      {"set --to 127.0.0.1:9 --codepage PC852", "--codepage \"PC852\" names no single entry of \"No Change\""},
+      {"set --to 127.0.0.1:9 --emulation 7", "--emulation \"7\" names no single entry"},
+      {"set --to 127.0.0.1:9 --codepage pc437 --double-byte-font ks5601",
+       "--codepage cannot go with a double-byte language"},
       {"frobnicate --to 127.0.0.1:9", "unknown command frobnicate"},
       {"set --to 127.0.0.1:9 --load status.STS", "Wrong format files loaded."},
       {"set --to 127.0.0.1:9 --load none.sts", "cannot read the status file none.sts"},
-      {"set --to 127.0.0.1:9 --load a.sts --switch 4=00000001", "--load takes the switches and power save from the file"},
+      {"set --to 127.0.0.1:9 --load a.sts --switch 4=00000001",
+       "--load takes the switches, settings and power save from the file"},
+      {"set --to 127.0.0.1:9 --load a.sts --codepage pc437",
+       "--load takes the switches, settings and power save from the file"},
       {"get --to 127.0.0.1:9 --save status.txt", "--save takes a file name ending in .sts"},
       {"send --to 127.0.0.1:9 --hex \"1b zz\"", "\"zz\" is not a hexadecimal value"},
       {"send --to 127.0.0.1:9", "send takes one of --hex TEXT and --bin FILE"},

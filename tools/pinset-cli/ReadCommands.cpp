@@ -1,10 +1,11 @@
 // pinset-cli's commands that read: the connection check, the identity texts, and the memory
-// switches with the power-save setting.
+// switches with the power-save setting and the named settings they make.
 #include <cstdio>
 
 #include "pinset/files/StatusFile.h"
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/pinset-cli/Commands.h"
+#include "tools/pinset-cli/NamedSettings.h"
 #include "tools/pinset-cli/PinsetTarget.h"
 #include "tools/pinset-cli/StatusFileArguments.h"
 #include "tools/pinset-cli/SwitchArguments.h"
@@ -40,6 +41,7 @@ int RunGetCommand(const std::vector<std::string>& args) {
       std::printf("%d %s\n", kSwitchNumbers[row], PinText(switches.rows[row]).c_str());
     }
     std::printf("power-save %s, entrance %d s\n", powerSave.enabled ? "on" : "off", powerSave.entranceSeconds);
+    std::fputs(NamedSettingsText(switches).c_str(), stdout);
     const auto save = parsed.options.find("--save");
     return save == parsed.options.end() ? 0 : SaveStatusFile(save->second, switches, powerSave);
   }, [](const cli::CliArguments& parsed, std::string& why) {

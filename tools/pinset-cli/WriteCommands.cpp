@@ -5,6 +5,7 @@
 
 #include "pinset/protocol/SettingExchanges.h"
 #include "tools/pinset-cli/Commands.h"
+#include "tools/pinset-cli/NamedSettings.h"
 #include "tools/pinset-cli/PinsetTarget.h"
 #include "tools/pinset-cli/StatusFileArguments.h"
 #include "tools/pinset-cli/SwitchArguments.h"
@@ -49,14 +50,18 @@ int RunSetCommand(const std::vector<std::string>& args) {
   const bool namedSwitches = rest.size() != args.size();
   std::optional<PowerSaveChoice> choice;
   std::optional<StatusRecord> loaded;
+  std::optional<NamedSettings> named;
   const OptionCheck readChoice = [&](const cli::CliArguments& parsed, std::string& problem) {
+    named = ReadNamedSettings(parsed, problem);
+    if (!named) return false;
     auto load = parsed.options.find("--load");
     if (load == parsed.options.end()) {
       choice = ReadPowerSaveChoice(parsed, problem);
       return choice.has_value();
     }
-    if (namedSwitches || parsed.options.count("--power-save") || parsed.options.count("--entrance")) {
-      problem = "--load takes the switches and power save from the file: no --switch, --power-save or --entrance";
+    if (namedSwitches || named->Any() || parsed.options.count("--power-save") || parsed.options.count("--entrance")) {
+      problem = "--load takes the switches, settings and power save from the file: no --switch, named setting, "
+                "--power-save or --entrance";
       return false;
     }
     loaded = LoadStatusFile(load->second, problem);
@@ -75,12 +80,16 @@ int RunSetCommand(const std::vector<std::string>& args) {
     }
     if (choice->enabled) powerSave.enabled = *choice->enabled;
     if (choice->entranceSeconds) powerSave.entranceSeconds = static_cast<uint8_t>(*choice->entranceSeconds);
-    SetStatus(link, *switches, powerSave, Progress{});
+    SwitchTable table = *switches;
+    ApplyNamedSettings(*named, table);
+    SetStatus(link, table, powerSave, Progress{});
     std::printf("sent the memory switches and power-save %s, entrance %d s to %s\n", powerSave.enabled ? "on" : "off",
                 powerSave.entranceSeconds, target.host.shown.c_str());
     return 0;
   };
-  return WithConnectedPrinter(rest, {"--power-save", "--entrance", "--load"}, set, readChoice);
+  std::vector<std::string> withValue = {"--power-save", "--entrance", "--load"};
+  withValue.insert(withValue.end(), kNamedSettingOptions.begin(), kNamedSettingOptions.end());
+  return WithConnectedPrinter(rest, withValue, set, readChoice);
 }
 
 int RunSelfTestCommand(const std::vector<std::string>& args) {

@@ -55,6 +55,7 @@ struct HeadlessControl {
   int tickFrequency = 1;
   int pageSize = 1;
   int step = 10;
+  std::vector<int> positions;  // progress bars: every position set or stepped to, in order
   std::array<uint8_t, 4> ipAddress{};
   // Tab controls: the tab titles and their pages.
   std::vector<std::string> tabs;

@@ -53,10 +53,15 @@ class HeadlessProgress : public HeadlessRange<ProgressControl> {
  public:
   using HeadlessRange::HeadlessRange;
   void SetStep(int step) override { state_.step = step; }
+  void SetPos(int pos) override {
+    HeadlessRange::SetPos(pos);
+    state_.positions.push_back(state_.pos);
+  }
   // Past the end the bar starts again from the bottom of its range, as the common control does.
   void StepIt() override {
     const int next = state_.pos + state_.step;
     state_.pos = next > state_.maximum ? state_.minimum + (next - state_.maximum) : next;
+    state_.positions.push_back(state_.pos);
   }
 };
 
