@@ -55,7 +55,9 @@ TEST_F(PinsetLptPortTest, OnTheWindows9xFamilyTheStatusRegisterDecides) {
     ASSERT_TRUE(link_.Create(PinsetSettings(c.port)));
     EXPECT_EQ(link_.Open(), c.opens);
     EXPECT_EQ(sim::DeviceFactsOf(c.port)->open, c.opens);
-    if (c.opens) EXPECT_EQ(sim::DeviceFactsOf(c.port)->timeouts.ReadTotalTimeoutConstant, 100u);
+    if (c.opens) {
+      EXPECT_EQ(sim::DeviceFactsOf(c.port)->timeouts.ReadTotalTimeoutConstant, 100u);
+    }
     link_.Close();
   }
 }

@@ -69,7 +69,9 @@ TEST_P(HandOverTest, AReleasedObjectGoesToTheThreadThatWaits) {
   EXPECT_EQ(os::WaitForSingleObject(object, 0), os::kWaitTimeout);
   EXPECT_EQ(log_, std::vector<std::string>{"waiter@100"});
   EXPECT_EQ(os::WaitForSingleObject(waiter, os::kInfinite), os::kWaitObject0);
-  if (mutex) EXPECT_EQ(os::WaitForSingleObject(object, 0), os::kWaitObject0);
+  if (mutex) {
+    EXPECT_EQ(os::WaitForSingleObject(object, 0), os::kWaitObject0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, HandOverTest, ::testing::Values(Released::kAutoResetEvent, Released::kMutex));
