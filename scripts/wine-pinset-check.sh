@@ -4,10 +4,12 @@
 # that the window says "Printer is connected.", enables "Self Test", "Run Manager" and "Command Test
 # Editor" and disables "Check Communication", and that the printer received the check's commands.
 # Then "Run Manager": the waiting window, "Get Status" and "Exit" enabled once it goes, "Get Status"
-# with "Success to get status of printer." (screenshots of both setting pages), "Initialize Status"
-# and "Set Status" with "Success to set status of printer", "Exit" back to the main window; and the
-# printer, whose switches were set beforehand, keeps every switch with all pins off. Then closes
-# the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
+# with "Success to get status of printer." (screenshots of both setting pages, and of the memory
+# switch page paged forward to switch 4), "Save Status" through the file dialog (the file's 316
+# bytes checked on disk), "Initialize Status" and "Set Status" with "Success to set status of
+# printer", "Load Status" of the saved file through the file dialog (the page shows the printer's
+# settings again), "Exit" back to the main window; and the printer, whose switches were set
+# beforehand, keeps every switch with all pins off. Then closes the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
 # Usage: bash scripts/wine-pinset-check.sh BUILD_DIR OUT_DIR
 #   BUILD_DIR holds host/ (printer-sim) and win32/ (Pinset.exe, dialog-drive.exe).
 #   OUT_DIR gets the screenshots, wine.log and the printer's log and state folder.
@@ -27,6 +29,13 @@ caption="Quillon P-8 Pinset V1.0.0"
 status="Printer Status"
 # Control ids of the status dialog.
 settings_tab=1010 get_status=1002 set_status=1003 initialize_status=1006 status_exit=1007
+save_status=1004 load_status=1005
+# On the memory switch page: the switch number and "&Next >" (page:1010: the tab control has 1010 too).
+switch_number=1000 next_page=page:1010
+# On the printer setting page: the code page list and the entrance time.
+code_page_list=11 entrance_time=1035
+# The common file dialog: its file name field and its Save or Open button.
+file_name=1148 file_ok=1
 # The eight buttons as ID:TEXT (the text tells "Print Codepage" from the page's "< &Back", both 1009).
 status_buttons=("1011:Print Status" "1009:Print Codepage" "1002:Get Status" "1003:Set Status" "1004:Save Status"
                 "1005:Load Status" "1006:Initialize Status" "1007:Exit")
@@ -70,6 +79,19 @@ press_expecting() {
   drive click "$1" "$2" || fail "cannot press $5"
   said=$(drive message "$3" 60) || fail "no \"$3\" box after $5"
   [ "$said" = "$4" ] || fail "$5 said \"$said\""
+}
+
+# choose_file DIALOG BUTTON PATH: presses BUTTON of the status dialog, types PATH (a Unix path, given
+# through drive Z:) into the file dialog captioned DIALOG, presses its Save or Open button and waits
+# until the status dialog has done what the button asked.
+choose_file() {
+  drive click "$status" "$2" || fail "cannot press button $2 for \"$1\""
+  drive wait "$1" 60 || fail "no file dialog \"$1\""
+  drive controls "$1" >"$out/file-dialog-controls.log" 2>&1 || true
+  drive set-text "$1" $file_name "Z:${3//\//\\}" || fail "cannot type the file name into \"$1\""
+  drive click "$1" $file_ok || fail "cannot press the button of \"$1\""
+  drive wait-gone "$1" 30 || fail "the file dialog \"$1\" stays"
+  drive idle "$status" 30 || fail "the status dialog does not come back from \"$1\""
 }
 
 # A Wine server still running from a check without the virtual screen would keep the window from opening.
@@ -137,6 +159,12 @@ for button in "${status_buttons[@]}"; do
   [ "$(button_state "$button")" = enabled ] || fail "\"${button#*:}\" is disabled after Get Status"
 done
 shot "$out/memory-switch-page.png" "$status" || fail "no screenshot of the memory switch page"
+for page in 2 3 4; do
+  drive click "$status" $next_page || fail "cannot press \"&Next >\" of the memory switch page"
+  drive wait-text "$status" $switch_number $page 30 || fail "the memory switch page does not show switch $page"
+done
+shot "$out/memory-switch-page-4.png" "$status" || fail "no screenshot of the memory switch page of switch 4"
+echo "the memory switch page went forward to switch 4 with \"&Next >\""
 drive select-tab "$status" $settings_tab 1 || fail "cannot choose the Printer Setting tab"
 shown=$(drive text "$status" $firmware_text) || fail "cannot read the firmware version"
 [ "$shown" = V1.00 ] || fail "the firmware version shows \"$shown\""
@@ -144,9 +172,41 @@ shown=$(drive text "$status" $model_text) || fail "cannot read the printer model
 [ "$shown" = P-8 ] || fail "the printer model shows \"$shown\""
 shot "$out/printer-setting-page.png" "$status" || fail "no screenshot of the printer setting page"
 
+# "Save Status" into a file chosen in the file dialog: the record of the printer as read.
+sts_file="$run/shop.sts"
+choose_file "Save current status" $save_status "$sts_file"
+[ -f "$sts_file" ] || fail "Save Status wrote no file"
+read -r sts_size sts_code_page sts_entrance sts_switch4 < <(python3 - "$sts_file" <<'PYTHON'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+print(len(data), struct.unpack_from("<i", data, 296)[0], struct.unpack_from("<i", data, 308)[0],
+      "zeros" if data[108:144] == bytes(36) else "filled")
+PYTHON
+)
+[ "$sts_size" = 316 ] || fail "the status file has $sts_size bytes, not 316"
+[ "$sts_code_page" = 3 ] || fail "the status file keeps code page position $sts_code_page, not 3 (PC850)"
+[ "$sts_entrance" = 60 ] || fail "the status file keeps entrance time $sts_entrance, not 60"
+[ "$sts_switch4" = zeros ] || fail "the status file fills the slot of switch 4"
+echo "Save Status: $sts_size bytes, code page position 3, entrance time 60, the slot of switch 4 zeros"
+
 drive click "$status" $initialize_status || fail "cannot press Initialize Status"
 press_expecting "$status" $set_status Pinset "Success to set status of printer" "Set Status"
 echo "Initialize Status, then Set Status: \"$said\""
+
+# "Load Status" of the file saved before the initialize: the page shows the printer's settings again
+# (only the dialog's memory changes; nothing is sent).
+drive select-tab "$status" $settings_tab 1 || fail "cannot choose the Printer Setting tab"
+shown=$(drive text "$status" $code_page_list) || fail "cannot read the code page list"
+[ "$shown" = "PC437 (USA: Standard Europe)" ] || fail "after Initialize Status the code page shows \"$shown\""
+choose_file "Load saved status" $load_status "$sts_file"
+drive wait-text "$status" $code_page_list "PC850 (Multilingual)" 30 || fail "Load Status did not show the saved code page"
+drive wait-text "$status" $entrance_time 60 30 || fail "Load Status did not show the saved entrance time"
+controls=$(drive controls "$status") || fail "cannot list the status dialog's controls"
+for button in "${status_buttons[@]}"; do
+  [ "$(button_state "$button")" = enabled ] || fail "\"${button#*:}\" is disabled after Load Status"
+done
+shot "$out/after-load-status.png" "$status" || fail "no screenshot after Load Status"
+echo "Load Status: the page shows \"PC850 (Multilingual)\" and entrance time 60 again; all eight buttons enabled"
 drive click "$status" $status_exit || fail "cannot press Exit in the status dialog"
 drive wait-gone "$status" 30 || fail "the status dialog stays after Exit"
 drive wait "$caption" 30 || fail "no main window after the status dialog"

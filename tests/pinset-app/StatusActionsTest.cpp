@@ -3,9 +3,6 @@
 // start of the font download, and "Run Manager" of the main window opening the dialog.
 #include <algorithm>
 
-#include "pinset/app/MainDialog.h"
-#include "pinset/app/PinsetIds.h"
-#include "pinset/app/PinsetServices.h"
 #include "pinset/protocol/PinValue.h"
 #include "pinset/protocol/SettingLists.h"
 #include "pinset/protocol/UserSettingCommands.h"
@@ -187,26 +184,6 @@ TEST_F(StatusDialogTest, AFontDownloadRunsOnTheDialogsTimersAndEndsItWithOk) {
   EXPECT_TRUE(std::equal(kTransmitFontLanguage.begin(), kTransmitFontLanguage.end(),
                          wire.end() - static_cast<long>(kTransmitFontLanguage.size())));
 }
-
-// The main window's "Run Manager" through Pinset's own services.
-class RunManagerTest : public StatusDialogTest {
- protected:
-  void OpenMainConnected() {
-    window = std::make_unique<MainDialog>(pinsetServices);
-    mainHost = std::make_unique<ui::HeadlessDialog>(*window);
-    mainHost->Start();
-    ASSERT_TRUE(mainHost->Click(kIdcCheckCommunication));
-    ASSERT_TRUE(window->Connected());
-  }
-  void TearDown() override {
-    mainHost.reset();
-    window.reset();
-    StatusDialogTest::TearDown();
-  }
-  PinsetServices pinsetServices{""};  // started without a printer name
-  std::unique_ptr<MainDialog> window;
-  std::unique_ptr<ui::HeadlessDialog> mainHost;
-};
 
 TEST_F(RunManagerTest, OpensTheStatusDialogOverTheOpenLinkAndComesBackOnExit) {
   OpenMainConnected();

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "link/PrinterLink.h"
+#include "pinset/app/MainDialog.h"
+#include "pinset/app/PinsetIds.h"
+#include "pinset/app/PinsetServices.h"
 #include "pinset/app/PrinterStatusDialog.h"
 #include "pinset/app/StatusDialogIds.h"
 #include "pinset/protocol/SettingPins.h"
@@ -130,3 +133,23 @@ class StatusDialogTest : public ::testing::Test {
 inline const std::vector<std::string> kAllButtons = {"Print Status", "Print Codepage", "Get Status",
                                                      "Set Status",   "Save Status",    "Load Status",
                                                      "Initialize Status", "Exit"};
+
+// The main window's "Run Manager" through Pinset's own services.
+class RunManagerTest : public StatusDialogTest {
+ protected:
+  void OpenMainConnected() {
+    window = std::make_unique<MainDialog>(pinsetServices);
+    mainHost = std::make_unique<ui::HeadlessDialog>(*window);
+    mainHost->Start();
+    ASSERT_TRUE(mainHost->Click(kIdcCheckCommunication));
+    ASSERT_TRUE(window->Connected());
+  }
+  void TearDown() override {
+    mainHost.reset();
+    window.reset();
+    StatusDialogTest::TearDown();
+  }
+  PinsetServices pinsetServices{""};  // started without a printer name
+  std::unique_ptr<MainDialog> window;
+  std::unique_ptr<ui::HeadlessDialog> mainHost;
+};

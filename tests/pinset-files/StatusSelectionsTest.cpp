@@ -2,6 +2,8 @@
 // and derived back as the setting page shows them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pinset/files/StatusSelections.h"
 #include "pinset/protocol/PinValue.h"
 
@@ -47,6 +49,23 @@ TEST(StatusSelectionsTest, CzechSetsPins2_3And2_6AndNoChangeKeepsThePins) {
   EXPECT_EQ(t.rows[2][1], Keep) << "emulation 0 keeps 3.1 to 3.3";
   EXPECT_EQ(t.rows[0][1], Keep);
   EXPECT_EQ(t.rows[0][3], Off) << "pin 1.3 is never written";
+}
+
+TEST(StatusSelectionsTest, APositionItsListLacksKeepsThePinsAsNoChangeDoes) {
+  StatusRecord r;
+  r.emulationPosition = 6;
+  r.codePagePosition = 38;
+  r.singleByteFontPosition = -1;
+  r.printSpeedPosition = 4;
+  SwitchTable t = AllOff();
+  ApplySelections(r, t);
+  const struct {
+    int row;
+    std::vector<int> pins;
+  } written[] = {{2, {1, 2, 3}}, {1, {3, 4, 5, 6, 7, 8}}, {3, {3, 4}}, {0, {1, 2}}};
+  for (const auto& w : written) {
+    for (int pin : w.pins) EXPECT_EQ(t.rows[w.row][pin], Keep) << "row " << w.row << " pin " << pin;
+  }
 }
 
 TEST(StatusSelectionsTest, ADoubleByteFontGroupShowsNoChangeForTheCodePage) {

@@ -1,6 +1,8 @@
 // Finding the top-level windows of other programs by caption, with waiting up to a deadline.
 #include "tools/win32-drive/WindowSearch.h"
 
+#include <cstdlib>
+
 namespace drive {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr DWORD kPollMs = 100;
 
 struct Search {
   std::string caption;
-  int controlId;
+  ControlRef control;
   bool messageBox;
   HWND found;
 };
@@ -21,17 +23,19 @@ bool Matches(HWND window, const Search& search) {
     HWND text = GetDlgItem(window, kMessageTextId);
     return text != nullptr && WindowClass(text) == "Static";
   }
-  return search.controlId == -1 || FindControlIn(window, search.controlId) != nullptr;
+  return search.control.id == -1 || FindControlIn(window, search.control) != nullptr;
 }
 
 struct Descendant {
-  int id;
+  HWND top;
+  ControlRef control;
   HWND found;
 };
 
 BOOL CALLBACK VisitDescendant(HWND window, LPARAM context) {
   Descendant& search = *reinterpret_cast<Descendant*>(context);
-  if (GetDlgCtrlID(window) != search.id || !IsWindowVisible(window)) return TRUE;
+  if (GetDlgCtrlID(window) != search.control.id || !IsWindowVisible(window)) return TRUE;
+  if (search.control.pagesOnly && GetParent(window) == search.top) return TRUE;
   search.found = window;
   return FALSE;
 }
@@ -67,27 +71,45 @@ std::string WindowClass(HWND window) {
   return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
 }
 
-HWND FindControlIn(HWND window, int id) {
-  if (HWND child = GetDlgItem(window, id)) return child;
-  Descendant search{id, nullptr};
+bool ParseControlRef(const std::string& text, ControlRef& control) {
+  static const std::string kPagePrefix = "page:";
+  const bool pagesOnly = text.compare(0, kPagePrefix.size(), kPagePrefix) == 0;
+  const std::string number = pagesOnly ? text.substr(kPagePrefix.size()) : text;
+  if (number.empty()) return false;
+  char* end = nullptr;
+  const long value = std::strtol(number.c_str(), &end, 0);
+  if (*end != '\0' || value < 0 || value > 0xFFFF) return false;
+  control = ControlRef{static_cast<int>(value), pagesOnly};
+  return true;
+}
+
+std::string ControlName(const ControlRef& control) {
+  return (control.pagesOnly ? "page:" : "") + std::to_string(control.id);
+}
+
+HWND FindControlIn(HWND window, const ControlRef& control) {
+  if (!control.pagesOnly) {
+    if (HWND child = GetDlgItem(window, control.id)) return child;
+  }
+  Descendant search{window, control, nullptr};
   EnumChildWindows(window, &VisitDescendant, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-HWND FindTopLevel(const std::string& caption, int controlId) {
-  return Find(Search{caption, controlId, false, nullptr});
+HWND FindTopLevel(const std::string& caption, const ControlRef& control) {
+  return Find(Search{caption, control, false, nullptr});
 }
 
-HWND WaitTopLevel(const std::string& caption, int controlId, const Deadline& deadline) {
+HWND WaitTopLevel(const std::string& caption, const ControlRef& control, const Deadline& deadline) {
   for (;;) {
-    if (HWND window = FindTopLevel(caption, controlId)) return window;
+    if (HWND window = FindTopLevel(caption, control)) return window;
     if (deadline.Passed()) return nullptr;
     Sleep(kPollMs);
   }
 }
 
 HWND FindMessageBox(const std::string& caption) {
-  return Find(Search{caption, -1, true, nullptr});
+  return Find(Search{caption, ControlRef{}, true, nullptr});
 }
 
 }  // namespace drive

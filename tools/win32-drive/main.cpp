@@ -42,7 +42,8 @@ const char kUsage[] =
     "       dialog-drive message CAPTION [SECONDS]        print a message box's text, press OK\n"
     "       dialog-drive controls CAPTION                 list the window's controls\n"
     "IDs are decimal or 0x hexadecimal; SECONDS default to 30. A control ID is looked for among the\n"
-    "window's controls, then among the visible controls of its pages.\n";
+    "window's controls, then among the visible controls of its pages; page:ID looks among the\n"
+    "pages' controls only (a page's button whose id the window's own control also has).\n";
 
 int Fail(const std::string& why) {
   std::fprintf(stderr, "dialog-drive: %s\n", why.c_str());
@@ -55,12 +56,11 @@ int UsageError(const std::string& why) {
   return 2;
 }
 
-bool ParseId(const std::string& text, int& id) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 0);
-  if (*end != '\0' || value < 0 || value > 0xFFFF) return false;
-  id = static_cast<int>(value);
+// A row or entry number: written as a control id is, without "page:".
+bool ParseNumber(const std::string& text, int& number) {
+  drive::ControlRef parsed;
+  if (!drive::ParseControlRef(text, parsed) || parsed.pagesOnly) return false;
+  number = parsed.id;
   return true;
 }
 
@@ -80,11 +80,11 @@ std::string Seconds(double seconds) {
 }
 
 // The control `id` of the visible window `caption`, looked for up to kFindSeconds.
-HWND FindControl(const std::string& caption, int id, std::string& why) {
+HWND FindControl(const std::string& caption, const drive::ControlRef& id, std::string& why) {
   HWND window = drive::WaitTopLevel(caption, id, Deadline(kFindSeconds));
   if (window == nullptr) {
     why = drive::FindTopLevel(caption) != nullptr
-              ? "window " + Quoted(caption) + " has no control " + std::to_string(id)
+              ? "window " + Quoted(caption) + " has no control " + drive::ControlName(id)
               : "no visible window " + Quoted(caption);
     return nullptr;
   }
@@ -92,7 +92,7 @@ HWND FindControl(const std::string& caption, int id, std::string& why) {
 }
 
 int Wait(const std::string& caption, double seconds) {
-  if (drive::WaitTopLevel(caption, -1, Deadline(seconds)) == nullptr) {
+  if (drive::WaitTopLevel(caption, {}, Deadline(seconds)) == nullptr) {
     return Fail("no visible window " + Quoted(caption) + " within " + Seconds(seconds));
   }
   return 0;
@@ -111,7 +111,7 @@ int WaitGone(const std::string& caption, double seconds) {
 // window a message and waits for the answer: what was sent before it (painting too) is done.
 int Idle(const std::string& caption, double seconds) {
   const Deadline deadline(seconds);
-  HWND window = drive::WaitTopLevel(caption, -1, deadline);
+  HWND window = drive::WaitTopLevel(caption, {}, deadline);
   if (window == nullptr) return Fail("no visible window " + Quoted(caption) + " within " + Seconds(seconds));
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
@@ -128,7 +128,7 @@ int Idle(const std::string& caption, double seconds) {
   return 0;
 }
 
-int Click(const std::string& caption, int id) {
+int Click(const std::string& caption, const drive::ControlRef& id) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
@@ -141,80 +141,80 @@ int Click(const std::string& caption, int id) {
     if (deadline.Passed()) {
       return Fail(!IsWindowEnabled(window)
                       ? "window " + Quoted(caption) + " is disabled (is a dialog of its own open?)"
-                      : "control " + std::to_string(id) + " of " + Quoted(caption) + " is hidden or disabled");
+                      : "control " + drive::ControlName(id) + " of " + Quoted(caption) + " is hidden or disabled");
     }
     Sleep(kPollMs);
   }
-  if (!drive::PressButton(control)) return Fail("cannot post a click to control " + std::to_string(id));
+  if (!drive::PressButton(control)) return Fail("cannot post a click to control " + drive::ControlName(id));
   return 0;
 }
 
-int SetText(const std::string& caption, int id, const std::string& text) {
+int SetText(const std::string& caption, const drive::ControlRef& id, const std::string& text) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   if (!drive::SetControlText(control, text)) {
-    return Fail("control " + std::to_string(id) + " of " + Quoted(caption) + " did not take the text");
+    return Fail("control " + drive::ControlName(id) + " of " + Quoted(caption) + " did not take the text");
   }
   return 0;
 }
 
-int Text(const std::string& caption, int id) {
+int Text(const std::string& caption, const drive::ControlRef& id) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   std::string text;
-  if (!drive::ReadControlText(control, text)) return Fail("control " + std::to_string(id) + " did not answer");
+  if (!drive::ReadControlText(control, text)) return Fail("control " + drive::ControlName(id) + " did not answer");
   std::printf("%s\n", text.c_str());
   return 0;
 }
 
-int WaitText(const std::string& caption, int id, const std::string& expected, double seconds) {
+int WaitText(const std::string& caption, const drive::ControlRef& id, const std::string& expected, double seconds) {
   const Deadline deadline(seconds);
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   std::string text;
   for (;;) {
-    if (!drive::ReadControlText(control, text)) return Fail("control " + std::to_string(id) + " did not answer");
+    if (!drive::ReadControlText(control, text)) return Fail("control " + drive::ControlName(id) + " did not answer");
     if (text == expected) return 0;
     if (deadline.Passed()) {
-      return Fail("control " + std::to_string(id) + " of " + Quoted(caption) + " shows " + Quoted(text) +
+      return Fail("control " + drive::ControlName(id) + " of " + Quoted(caption) + " shows " + Quoted(text) +
                   ", not " + Quoted(expected) + ", after " + Seconds(seconds));
     }
     Sleep(kPollMs);
   }
 }
 
-int Checked(const std::string& caption, int id) {
+int Checked(const std::string& caption, const drive::ControlRef& id) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   DWORD_PTR state = 0;
   if (!SendMessageTimeoutA(control, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state)) {
-    return Fail("control " + std::to_string(id) + " did not answer");
+    return Fail("control " + drive::ControlName(id) + " did not answer");
   }
-  if (state != BST_CHECKED) return Fail("control " + std::to_string(id) + " of " + Quoted(caption) + " is not checked");
+  if (state != BST_CHECKED) return Fail("control " + drive::ControlName(id) + " of " + Quoted(caption) + " is not checked");
   return 0;
 }
 
-int SelectRow(const std::string& caption, int id, int row) {
+int SelectRow(const std::string& caption, const drive::ControlRef& id, int row) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   if (!drive::SelectListRow(control, row)) {
-    return Fail("list " + std::to_string(id) + " of " + Quoted(caption) + " (" + drive::WindowClass(control) +
+    return Fail("list " + drive::ControlName(id) + " of " + Quoted(caption) + " (" + drive::WindowClass(control) +
                 ") did not select row " + std::to_string(row));
   }
   return 0;
 }
 
 // The entry-taking commands: select-tab, tick, entry-checked.
-int OnEntry(const std::string& command, const std::string& caption, int id, int entry) {
+int OnEntry(const std::string& command, const std::string& caption, const drive::ControlRef& id, int entry) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
-  const std::string what = "control " + std::to_string(id) + " of " + Quoted(caption) + " (" +
+  const std::string what = "control " + drive::ControlName(id) + " of " + Quoted(caption) + " (" +
                            drive::WindowClass(control) + ")";
   if (command == "select-tab") {
     return drive::SelectTab(control, entry) ? 0 : Fail(what + " did not select tab " + std::to_string(entry));
@@ -227,21 +227,21 @@ int OnEntry(const std::string& command, const std::string& caption, int id, int 
   return data != 0 ? 0 : Fail("entry " + std::to_string(entry) + " of " + what + " is not ticked");
 }
 
-int Entries(const std::string& caption, int id) {
+int Entries(const std::string& caption, const drive::ControlRef& id) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
   std::vector<std::string> texts;
-  if (!drive::ListEntryTexts(control, texts)) return Fail("list " + std::to_string(id) + " did not answer");
+  if (!drive::ListEntryTexts(control, texts)) return Fail("list " + drive::ControlName(id) + " did not answer");
   for (const std::string& text : texts) std::printf("%s\n", text.c_str());
   return 0;
 }
 
-int Spin(const std::string& caption, int id, const std::string& direction) {
+int Spin(const std::string& caption, const drive::ControlRef& id, const std::string& direction) {
   std::string why;
   HWND control = FindControl(caption, id, why);
   if (control == nullptr) return Fail(why);
-  return drive::ClickArrow(control, direction == "up") ? 0 : Fail("cannot click up-down " + std::to_string(id));
+  return drive::ClickArrow(control, direction == "up") ? 0 : Fail("cannot click up-down " + drive::ControlName(id));
 }
 
 int Message(const std::string& caption, double seconds) {
@@ -274,7 +274,7 @@ BOOL CALLBACK PrintControl(HWND child, LPARAM) {
 }
 
 int Controls(const std::string& caption) {
-  HWND window = drive::WaitTopLevel(caption, -1, Deadline(kFindSeconds));
+  HWND window = drive::WaitTopLevel(caption, {}, Deadline(kFindSeconds));
   if (window == nullptr) return Fail("no visible window " + Quoted(caption));
   EnumChildWindows(window, &PrintControl, 0);
   return 0;
@@ -288,9 +288,9 @@ int main(int argc, char** argv) {
   if (args.size() < 2) return UsageError("");
   const std::string& command = args[0];
   const std::string& caption = args[1];
-  int id = 0;
+  drive::ControlRef id;
   double seconds = kDefaultWaitSeconds;
-  const bool hasId = args.size() >= 3 && ParseId(args[2], id);
+  const bool hasId = args.size() >= 3 && drive::ParseControlRef(args[2], id);
 
   if (command == "wait" || command == "wait-gone" || command == "idle" || command == "message") {
     if (args.size() > 3 || (args.size() == 3 && !ParseSeconds(args[2], seconds))) {
@@ -318,14 +318,14 @@ int main(int argc, char** argv) {
   }
   if (command == "select-row") {
     int row = 0;
-    if (args.size() != 4 || !hasId || !ParseId(args[3], row)) {
+    if (args.size() != 4 || !hasId || !ParseNumber(args[3], row)) {
       return UsageError("select-row takes CAPTION, a list's control ID and a ROW number");
     }
     return SelectRow(caption, id, row);
   }
   if (command == "select-tab" || command == "tick" || command == "entry-checked") {
     int entry = 0;
-    if (args.size() != 4 || !hasId || !ParseId(args[3], entry)) {
+    if (args.size() != 4 || !hasId || !ParseNumber(args[3], entry)) {
       return UsageError(command + " takes CAPTION, a control ID and an index from 0");
     }
     return OnEntry(command, caption, id, entry);
