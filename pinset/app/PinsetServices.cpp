@@ -64,14 +64,7 @@ void PinsetServices::SaveStatus(ui::DialogHost& dialog, const StatusRecord& reco
 bool PinsetServices::LoadStatus(ui::DialogHost& dialog, StatusRecord& record) {
   const std::optional<StatusRecord> loaded = LoadStatusWithDialog(dialog);
   if (!loaded) return false;
-  ApplyStatusFileRows(record.switches, loaded->switches);
-  record.doubleByteFontCode = loaded->doubleByteFontCode;
-  record.emulationPosition = loaded->emulationPosition;
-  record.codePagePosition = loaded->codePagePosition;
-  record.singleByteFontPosition = loaded->singleByteFontPosition;
-  record.powerSaveEnabled = loaded->powerSaveEnabled;
-  record.entranceTime = loaded->entranceTime;
-  record.printSpeedPosition = loaded->printSpeedPosition;
+  ApplyLoadedStatus(record, *loaded);
   return true;
 }
 

@@ -72,6 +72,17 @@ void ApplyStatusFileRows(SwitchTable& table, const SwitchTable& fromFile) {
   for (size_t row : kKeptRows) table.rows[row] = fromFile.rows[row];
 }
 
+void ApplyLoadedStatus(StatusRecord& record, const StatusRecord& loaded) {
+  ApplyStatusFileRows(record.switches, loaded.switches);
+  record.doubleByteFontCode = loaded.doubleByteFontCode;
+  record.emulationPosition = loaded.emulationPosition;
+  record.codePagePosition = loaded.codePagePosition;
+  record.singleByteFontPosition = loaded.singleByteFontPosition;
+  record.powerSaveEnabled = loaded.powerSaveEnabled;
+  record.entranceTime = loaded.entranceTime;
+  record.printSpeedPosition = loaded.printSpeedPosition;
+}
+
 bool WriteStatusFile(const std::string& path, const StatusRecord& record) {
   return os::WriteWholeFile(path.c_str(), EncodeStatusFile(record));
 }

@@ -28,6 +28,10 @@ bool HasStatusFileEnding(const std::string& path);
 // switches 3 to 6 stay as they are.
 void ApplyStatusFileRows(SwitchTable& table, const SwitchTable& fromFile);
 
+// What "Load Status" takes into the dialog's record: the kept rows, the double-byte font code and
+// the six remembered selections.
+void ApplyLoadedStatus(StatusRecord& record, const StatusRecord& loaded);
+
 // Writes the record to `path`: the whole file or, on failure, the file as it was.
 bool WriteStatusFile(const std::string& path, const StatusRecord& record);
 // Reads a record from `path`; nothing when the file cannot be opened.

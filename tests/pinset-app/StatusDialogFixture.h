@@ -16,6 +16,7 @@
 #include "pinset/app/PinsetServices.h"
 #include "pinset/app/PrinterStatusDialog.h"
 #include "pinset/app/StatusDialogIds.h"
+#include "pinset/files/StatusFile.h"
 #include "pinset/protocol/SettingPins.h"
 #include "platform/sim/SimDevices.h"
 #include "platform/sim/SimMessageBoxes.h"
@@ -36,14 +37,7 @@ struct RecordingStatusServices : StatusDialogServices {
   void SaveStatus(ui::DialogHost&, const StatusRecord& record) override { saved.push_back(record); }
   bool LoadStatus(ui::DialogHost&, StatusRecord& record) override {
     if (!fileToLoad) return false;
-    for (int number : {1, 2, 11, 12}) RowOf(record.switches, number) = RowOf(fileToLoad->switches, number);
-    record.doubleByteFontCode = fileToLoad->doubleByteFontCode;
-    record.emulationPosition = fileToLoad->emulationPosition;
-    record.codePagePosition = fileToLoad->codePagePosition;
-    record.singleByteFontPosition = fileToLoad->singleByteFontPosition;
-    record.powerSaveEnabled = fileToLoad->powerSaveEnabled;
-    record.entranceTime = fileToLoad->entranceTime;
-    record.printSpeedPosition = fileToLoad->printSpeedPosition;
+    ApplyLoadedStatus(record, *fileToLoad);
     return true;
   }
 };
