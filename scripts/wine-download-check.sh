@@ -54,23 +54,7 @@ app_port=$port
 logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
 for bmp in "${logos[@]}"; do cp "$top/samples/$bmp" "$run/$bmp"; done
 # The saved communication settings: Ethernet (interface 3) to 127.0.0.1 and the printer's port.
-python3 - "$run/NV.inf" "$app_port" <<'PY'
-import sys
-path, port = sys.argv[1], sys.argv[2]
-wanted = {"INTERFACE": "3", "IP1": "127", "IP2": "0", "IP3": "0", "IP4": "1", "PORT": port}
-lines, section, done = [], "", set()
-for line in open(path, newline="").read().split("\r\n"):
-    if line.startswith("["):
-        section = line
-    key = line.split("=", 1)[0]
-    if section == "[COMMUNICATION]" and key in wanted:
-        line = key + "=" + wanted[key]
-        done.add(key)
-    lines.append(line)
-if done != set(wanted):
-    sys.exit("NV.inf has no " + ", ".join(sorted(set(wanted) - done)) + " in [COMMUNICATION]")
-open(path, "w", newline="").write("\r\n".join(lines))
-PY
+inf_set COMMUNICATION INTERFACE=3 IP1=127 IP2=0 IP3=0 IP4=1 PORT="$app_port" || fail "cannot set NV.inf"
 seed_logos "${logos[@]}"
 main=$(main_caption)
 model=$(inf_value ModelName)
