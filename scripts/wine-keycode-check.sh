@@ -14,27 +14,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
-sim=$build/host/printer-sim/printer-sim
-cli=$build/host/tools/logoloft-cli/logoloft-cli
 model=Wren-20XM
 logos=(one-colour.bmp gradient.bmp)
-
-rm -rf "$out/printer-app" "$out/printer-cli" "$out"/*.png
-run=$(mktemp -d)
-sim_pids=()
-stop_printers() {
-  for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${sim_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  sim_pids=()
-}
-trap 'stop_wine; stop_printers; rm -rf "$run"' EXIT
-
-# start_printer NAME: a virtual Wren-20XM on a free port with its state in OUT_DIR/NAME; sets port.
-start_printer() {
-  start_printer_sim "$sim" "$out/$1.log" --state "$out/$1" --model "$model" || fail "printer-sim $1 did not start"
-  sim_pids+=("$printer_pid")
-  port=$printer_port
-}
+source "$top/scripts/wine-printer-pair.sh"
 
 # expect_entries CAPTION ID WANTED...: list ID of the window shows exactly WANTED, in this order.
 expect_entries() {
@@ -94,7 +76,7 @@ drive idle "$model" 30 || fail "the key-code list did not finish reading"
 expect_entries "$model" 1043 00 01
 drive select-row "$model" 1043 1 || fail "cannot select key code 01"
 drive click "$model" 1047 || fail "cannot press Print"
-wait_printed "$out/printer-app.log" 60 || fail "the printer printed nothing within 60 s"
+wait_print printer-app
 shot "$out/key-code-list.png" "$model" || fail "no screenshot of the key-code list"
 echo "key-code list: 00 01 read back, 01 printed"
 drive click "$model" 1 || fail "cannot press Close of the key-code list"
@@ -104,34 +86,17 @@ wait_ended "$logoloft_pid" 30 || fail "Logoloft still runs 30 s after EXIT"
 logoloft_pid=
 
 # --- the same two logos through logoloft-cli ---------------------------------------------------------
-# The stored entries carry hue angle 0, R 100, L 100 and colour choice 0 (red), the command's defaults
-# for a two-colour model, given here all the same.
 start_printer printer-cli
 cli_port=$port
-samples=()
-for bmp in "${logos[@]}"; do samples+=("$top/samples/$bmp"); done
-timeout 120 "$cli" download --model "$model" --catalogue "$top/data/NV.inf" --to 127.0.0.1:"$cli_port" \
-  --threshold 0 --r-value 100 --l-value 100 --colour red "${samples[@]}" >"$out/cli-download.log" 2>&1 \
-  || fail "logoloft-cli download: $(tail -n1 "$out/cli-download.log")"
+cli_download "$cli_port"
 timeout 60 "$cli" print --to 127.0.0.1:"$cli_port" --key 01 >"$out/cli-print.log" 2>&1 \
   || fail "logoloft-cli print: $(tail -n1 "$out/cli-print.log")"
-wait_printed "$out/printer-cli.log" 60 || fail "printer-cli printed nothing within 60 s"
+wait_print printer-cli
 stop_printers
 
 # --- the comparison ------------------------------------------------------------------------------------
-app_prints=("$out"/printer-app/prints/*.png)
-cli_prints=("$out"/printer-cli/prints/*.png)
-[ ${#app_prints[@]} -eq 1 ] || fail "Logoloft printed ${#app_prints[@]} receipts, not 1"
-[ ${#cli_prints[@]} -eq 1 ] || fail "logoloft-cli printed ${#cli_prints[@]} receipts, not 1"
-differ=$(/usr/bin/compare -metric AE "${app_prints[0]}" "${cli_prints[0]}" "$out/difference.png" 2>&1) || true
-[ "$differ" = 0 ] || fail "the receipt: $differ pixels differ from logoloft-cli's (see $out/difference.png)"
-rm -f "$out/difference.png"
-dark=$(/usr/bin/convert "${app_prints[0]}" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
-[ "$dark" -gt 0 ] || fail "the receipt is blank"
-echo "receipt: $(/usr/bin/identify -format '%wx%h' "${app_prints[0]}"), $dark dark dots, the same pixels as logoloft-cli's"
-cmp -s "$out/printer-app/nvstate.txt" "$out/printer-cli/nvstate.txt" ||
-  fail "the printers' NV memory differs (nvstate.txt of printer-app and printer-cli)"
-echo "NV memory: the same as logoloft-cli's"
-cp "${app_prints[0]}" "$out/receipt-logoloft.png"
-cp "${cli_prints[0]}" "$out/receipt-cli.png"
+compare_printers
+codes=$(grep -c '^graphic ' "$out/printer-app/nvstate.txt" || true)
+[ "$codes" = "${#logos[@]}" ] || fail "the printer holds $codes NV graphics, not ${#logos[@]}"
+echo "NV memory: $codes NV graphics, the same as logoloft-cli's"
 echo "receipts, screenshots and printer states: $out"
