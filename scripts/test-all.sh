@@ -73,6 +73,8 @@ phase "Logoloft's port discovery and printers moved off the port under Wine (32-
 phase "USB interfaces and device-change window under Wine (win32 build, 32-bit)" wine_usb
 phase "Pinset's command test editor under Wine (win32 build, 32-bit)" \
   timeout 600 bash "$top/scripts/wine-pinset-editor-check.sh" "$build" "$logs/pinset-editor"
+phase "Logoloft's key-code download, list and print under Wine (win32 build, 32-bit)" \
+  timeout 600 bash "$top/scripts/wine-keycode-check.sh" "$build" "$logs/keycode"
 
 printf '\n=== summary\n'
 failed=0

@@ -14,39 +14,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 source "$top/scripts/wine-screen.sh" "$1" "$2"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
-sim=$build/host/printer-sim/printer-sim
-cli=$build/host/tools/logoloft-cli/logoloft-cli
+model=P-8
 # The gradient's dots depend on the colour settings, so a download that lost the stored settings
 # shows in the comparison.
 logos=(one-colour.bmp gradient.bmp)
-
-# printer-sim keeps its NV memory and numbers its receipts on from what its folder holds: start afresh.
-rm -rf "$out/printer-app" "$out/printer-cli" "$out"/*.png
-run=$(mktemp -d)
-sim_pids=()
-cleanup() {
-  stop_wine
-  for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${sim_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$run"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
-
-# start_printer NAME: a virtual P-8 on a free port with its state in OUT_DIR/NAME; sets port.
-start_printer() {
-  start_printer_sim "$sim" "$out/$1.log" --state "$out/$1" --model P-8 || fail "printer-sim $1 did not start"
-  sim_pids+=("$printer_pid")
-  port=$printer_port
-}
-# wait_print NAME: waits up to 60 s for the printer's receipts.
-wait_print() {
-  wait_printed "$out/$1.log" 60 || fail "printer $1 printed nothing within 60 s"
-}
+source "$top/scripts/wine-printer-pair.sh"
 
 # --- Logoloft.exe, through its dialogs -------------------------------------------------------------
 start_printer printer-app
@@ -54,26 +26,9 @@ app_port=$port
 logoloft_prepare "$build/win32/logoloft/win32/Logoloft.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"
 for bmp in "${logos[@]}"; do cp "$top/samples/$bmp" "$run/$bmp"; done
 # The saved communication settings: Ethernet (interface 3) to 127.0.0.1 and the printer's port.
-python3 - "$run/NV.inf" "$app_port" <<'PY'
-import sys
-path, port = sys.argv[1], sys.argv[2]
-wanted = {"INTERFACE": "3", "IP1": "127", "IP2": "0", "IP3": "0", "IP4": "1", "PORT": port}
-lines, section, done = [], "", set()
-for line in open(path, newline="").read().split("\r\n"):
-    if line.startswith("["):
-        section = line
-    key = line.split("=", 1)[0]
-    if section == "[COMMUNICATION]" and key in wanted:
-        line = key + "=" + wanted[key]
-        done.add(key)
-    lines.append(line)
-if done != set(wanted):
-    sys.exit("NV.inf has no " + ", ".join(sorted(set(wanted) - done)) + " in [COMMUNICATION]")
-open(path, "w", newline="").write("\r\n".join(lines))
-PY
+inf_set COMMUNICATION INTERFACE=3 IP1=127 IP2=0 IP3=0 IP4=1 PORT="$app_port" || fail "cannot set NV.inf"
 seed_logos "${logos[@]}"
 main=$(main_caption)
-model=$(inf_value ModelName)
 upload="$model Image download dialog"
 
 start_logoloft "$out/wine.log"
@@ -117,42 +72,17 @@ logoloft_pid=
 echo "Logoloft downloaded, printed and ended"
 
 # --- the same two logos through logoloft-cli ---------------------------------------------------------
-# The stored entries carry hue angle 0, R 100, L 100 and colour choice 0 (red); the command is given
-# the same, since its own choice for a one-colour model would be "none".
 start_printer printer-cli
 cli_port=$port
-samples=()
-for bmp in "${logos[@]}"; do samples+=("$top/samples/$bmp"); done
-timeout 120 "$cli" download --model "$model" --catalogue "$top/data/NV.inf" --to 127.0.0.1:"$cli_port" \
-  --threshold 0 --r-value 100 --l-value 100 --colour red "${samples[@]}" >"$out/cli-download.log" 2>&1 \
-  || fail "logoloft-cli download: $(tail -n1 "$out/cli-download.log")"
+cli_download "$cli_port"
 timeout 60 "$cli" print --to 127.0.0.1:"$cli_port" --header --select 1-2 >"$out/cli-print.log" 2>&1 \
   || fail "logoloft-cli print: $(tail -n1 "$out/cli-print.log")"
 wait_print printer-cli
-for pid in "${sim_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-for pid in "${sim_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-sim_pids=()
+stop_printers
 
 # --- the comparison ------------------------------------------------------------------------------------
-app_prints=("$out"/printer-app/prints/*.png)
-cli_prints=("$out"/printer-cli/prints/*.png)
-[ ${#app_prints[@]} -eq ${#cli_prints[@]} ] ||
-  fail "Logoloft printed ${#app_prints[@]} receipt(s), logoloft-cli ${#cli_prints[@]}"
-for i in "${!app_prints[@]}"; do
-  differ=$(/usr/bin/compare -metric AE "${app_prints[$i]}" "${cli_prints[$i]}" "$out/difference-$((i + 1)).png" 2>&1) || true
-  [ "$differ" = 0 ] || fail "receipt $((i + 1)): $differ pixels differ from logoloft-cli's (see $out/difference-$((i + 1)).png)"
-  rm -f "$out/difference-$((i + 1)).png"
-  dark=$(/usr/bin/convert "${app_prints[$i]}" -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)
-  [ "$dark" -gt 0 ] || fail "receipt $((i + 1)) is blank"
-  echo "receipt $((i + 1)): $(/usr/bin/identify -format '%wx%h' "${app_prints[$i]}"), $dark dark dots, the same pixels as logoloft-cli's"
-done
-cmp -s "$out/printer-app/nvstate.txt" "$out/printer-cli/nvstate.txt" ||
-  fail "the printers' NV memory differs (nvstate.txt of printer-app and printer-cli)"
+compare_printers
 images=$(grep -c '^nvbit ' "$out/printer-app/nvstate.txt" || true)
 [ "$images" = "${#logos[@]}" ] || fail "the printer holds $images NV bit images, not ${#logos[@]}"
 echo "NV memory: $images bit images, the same as logoloft-cli's"
-for i in "${!app_prints[@]}"; do
-  cp "${app_prints[$i]}" "$out/receipt-logoloft-$((i + 1)).png"
-  cp "${cli_prints[$i]}" "$out/receipt-cli-$((i + 1)).png"
-done
 echo "receipts, screenshots and printer states: $out"

@@ -39,6 +39,28 @@ fail() {
 # inf_value KEY: the first value of KEY in the run folder's NV.inf (which has CRLF line ends).
 inf_value() { sed -n "s/^$1=//p" "$run/NV.inf" | tr -d '\r' | head -n1; }
 
+# inf_set SECTION KEY=VALUE...: the run folder's NV.inf gets these values for keys that are already
+# in [SECTION] (CRLF line ends kept); fails when one of the keys is not there.
+inf_set() {
+  python3 - "$run/NV.inf" "$@" <<'PY'
+import sys
+path, wanted_section = sys.argv[1], "[" + sys.argv[2] + "]"
+wanted = dict(pair.split("=", 1) for pair in sys.argv[3:])
+lines, section, done = [], "", set()
+for line in open(path, newline="").read().split("\r\n"):
+    if line.startswith("["):
+        section = line
+    key = line.split("=", 1)[0]
+    if section == wanted_section and key in wanted:
+        line = key + "=" + wanted[key]
+        done.add(key)
+    lines.append(line)
+if done != set(wanted):
+    sys.exit("NV.inf has no " + ", ".join(sorted(set(wanted) - done)) + " in " + wanted_section)
+open(path, "w", newline="").write("\r\n".join(lines))
+PY
+}
+
 # The main window's caption: DESCRIPTION and VERSION of NV.inf.
 main_caption() { echo "$(inf_value DESCRIPTION) V$(inf_value VERSION)"; }
 

@@ -18,6 +18,9 @@ namespace logoloft {
 // The name of the impact length table item.
 constexpr const char* kLengthTableItemName = "HeadCommnad";
 
+// What a download or a save says when it has no items, or an item without its bytes.
+constexpr const char* kImageListErrorText = "Error Code : 2001 (Image List Error)!";
+
 struct DownloadItem {
   std::string name;  // the logo's name, or "HeadCommnad"
   int32_t size = 0;  // the logo's size estimate (0 for the length table)

@@ -12,8 +12,6 @@ namespace logoloft {
 
 namespace {
 
-constexpr const char* kImageListError = "Error Code : 2001 (Image List Error)!";
-
 PrnContentsResult RefusedContents(std::string logoName, std::string reason) {
   PrnContentsResult result;
   result.refusal = DownloadRefusal{std::move(logoName), std::move(reason)};
@@ -29,7 +27,7 @@ PrnContentsResult PrnContents(int modelType, const std::vector<DownloadItem>& it
       modelType != kModelTypeKeyCode && modelType != kModelTypeFlashLogo) {
     return RefusedContents("", "Not Support Printer");
   }
-  if (items.empty()) return RefusedContents("", kImageListError);
+  if (items.empty()) return RefusedContents("", kImageListErrorText);
   PrnContentsResult result;
   if (modelType == kModelTypeImpact || modelType == kModelTypeOneColour) {
     const EncodedBytes header = DownloadHeader(modelType, items.size());
@@ -45,7 +43,7 @@ PrnContentsResult PrnContents(int modelType, const std::vector<DownloadItem>& it
     Bytes block = items[i].data;
     const std::optional<KeyCode> code = AutomaticKeyCode(i);
     if (!code) return RefusedContents(items[i].name, "No key code left");
-    if (!WriteKeyCode(block, *code)) return RefusedContents(items[i].name, kImageListError);
+    if (!WriteKeyCode(block, *code)) return RefusedContents(items[i].name, kImageListErrorText);
     Append(result.bytes, block);
   }
   return result;

@@ -33,7 +33,6 @@ bool SaveNvPrnFile(const std::string& path, int modelType, const std::vector<Dow
                    TransferMessages& messages);
 
 // The messages the download dialogs share.
-constexpr const char* kImageListErrorText = "Error Code : 2001 (Image List Error)!";
 constexpr const char* kImageWriteErrorText = "Error to write image data!";
 constexpr const char* kDownloadFinishedText = "Image download finished!";
 

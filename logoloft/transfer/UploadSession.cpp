@@ -19,7 +19,6 @@ namespace {
 constexpr uint32_t kFsqSettleMs = 6000;
 constexpr uint32_t kFirstItemDelayMs = 1000;
 constexpr uint32_t kNextItemDelayMs = 100;
-constexpr const char* kImageListError = "Error Code : 2001 (Image List Error)!";
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void UploadSession::Start() {
   anyItemFailed_ = false;
   const EncodedBytes header = items_.empty() ? std::nullopt : DownloadHeader(modelType_, items_.size());
   if (!header) {
-    Show(kImageListError);
+    Show(kImageListErrorText);
     return;
   }
   if (!connection_.Open(target_, kOpenPortFailedText, messages_)) return;

@@ -5,59 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "logoloft/app/KeyCodeIds.h"
 #include "logoloft/app/LogoloftIds.h"
-#include "logoloft/app/LogoloftServices.h"
 #include "logoloft/catalogue/CommonKeys.h"
 #include "logoloft/keycode/FlashLogoManager.h"
 #include "logoloft/keycode/NvCommands.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimFiles.h"
 #include "platform/sim/SimMessageBoxes.h"
-#include "platform/sim/SimNetwork.h"
-#include "printer-sim/engine/SimPrinterPeer.h"
-#include "printer-sim/engine/VirtualPrinter.h"
-#include "tests/logoloft-app/MainWindowFixture.h"
+#include "tests/logoloft-app/KeyCodeDialogsFixture.h"
 
 using namespace logoloft;
 
 namespace {
-
-using Strings = std::vector<std::string>;
-
-class KeyCodeDialogsTest : public MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    printer = std::make_unique<VirtualPrinter>();
-    sim::Listen("192.168.0.50", 9100, SimPrinterFactory(*printer));
-  }
-
-  // The window of a model of this type and name talking TCP to the printer, with three logos.
-  void OpenWithThreeLogos(int modelType) {
-    PutInf(modelType, 10, 256, 576,
-           {"INTERFACE=3", "PORTNAME=Ethernet", "IP1=192", "IP2=168", "IP3=0", "IP4=50", "PORT=9100"});
-    PutBitmap("C:\\logos\\a.bmp", 64, 24);
-    PutBitmap("C:\\logos\\b.bmp", 32, 40);
-    PutBitmap("C:\\logos\\c.bmp", 48, 16);
-    host.reset();
-    window = std::make_unique<MainWindow>(real, kInfPath);
-    host = std::make_unique<ui::HeadlessDialog>(*window);
-    host->Start();
-    OpenFiles({"C:\\logos\\a.bmp", "C:\\logos\\b.bmp", "C:\\logos\\c.bmp"});
-  }
-
-  void InDialog(int button, std::function<void(ui::HeadlessDialog&)> step) {
-    host->Script().modalSteps.push_back(std::move(step));
-    ASSERT_TRUE(host->Click(button));
-  }
-
-  LogoloftServices real{kInfPath, [] { return std::vector<FoundUsbPrinter>(); }, "",
-                        DiscoverySources{printerlink::RegistryAccess(), nullptr}};
-  std::unique_ptr<VirtualPrinter> printer;
-};
 
 TEST_F(KeyCodeDialogsTest, KeyCodeModelDownloadsListsPrintsAndRemoves) {
   OpenWithThreeLogos(2);

@@ -47,32 +47,32 @@ class LogoloftCliKeyCode : public ScratchFolderTest {
 TEST_F(LogoloftCliKeyCode, KeyCodeModelDownloadsListsPrintsAndDeletes) {
   const fs::path state = dir_ / "printer";
   {
-  PrinterSimProcess printer(state.string());
-  ASSERT_TRUE(printer.Listening());
-  const std::string to = " --to " + printer.Address();
-  CliRun download = RunCli("download --model Wren-20XM --catalogue " + kCatalogue + to + " " + kSamples +
-                           "one-colour.bmp " + kSamples + "two-colour.bmp");
-  ASSERT_EQ(download.status, 0) << download.output;
-  EXPECT_NE(download.output.find("( 2 / 2 )"), std::string::npos) << download.output;
-  EXPECT_NE(download.output.find("Image download finished!"), std::string::npos) << download.output;
+    PrinterSimProcess printer(state.string());
+    ASSERT_TRUE(printer.Listening());
+    const std::string to = " --to " + printer.Address();
+    CliRun download = RunCli("download --model Wren-20XM --catalogue " + kCatalogue + to + " " + kSamples +
+                             "one-colour.bmp " + kSamples + "two-colour.bmp");
+    ASSERT_EQ(download.status, 0) << download.output;
+    EXPECT_NE(download.output.find("( 2 / 2 )"), std::string::npos) << download.output;
+    EXPECT_NE(download.output.find("Image download finished!"), std::string::npos) << download.output;
 
-  CliRun graphics = RunCli("graphics" + to);
-  ASSERT_EQ(graphics.status, 0) << graphics.output;
-  EXPECT_NE(graphics.output.find("key codes: 00 01\n"), std::string::npos) << graphics.output;
+    CliRun graphics = RunCli("graphics" + to);
+    ASSERT_EQ(graphics.status, 0) << graphics.output;
+    EXPECT_NE(graphics.output.find("key codes: 00 01\n"), std::string::npos) << graphics.output;
 
-  CliRun print = RunCli("print --key 01" + to);
-  EXPECT_EQ(print.status, 0) << print.output;
+    CliRun print = RunCli("print --key 01" + to);
+    EXPECT_EQ(print.status, 0) << print.output;
 
-  CliRun typed = RunCli("download --model Wren-20XM --catalogue " + kCatalogue + to + " --key A0 " +
-                        SmallLogo("a.bmp", 32));
-  ASSERT_EQ(typed.status, 0) << typed.output;
-  EXPECT_NE(RunCli("graphics" + to).output.find("key codes: 00 01 A0\n"), std::string::npos);
+    CliRun typed = RunCli("download --model Wren-20XM --catalogue " + kCatalogue + to + " --key A0 " +
+                          SmallLogo("a.bmp", 32));
+    ASSERT_EQ(typed.status, 0) << typed.output;
+    EXPECT_NE(RunCli("graphics" + to).output.find("key codes: 00 01 A0\n"), std::string::npos);
 
-  CliRun removed = RunCli("delete --all" + to);
-  EXPECT_EQ(removed.status, 0) << removed.output;
-  CliRun none = RunCli("graphics" + to);
-  EXPECT_NE(none.output.find("key codes: none"), std::string::npos) << none.output;
-  EXPECT_NE(none.output.find("free NV graphics memory: 262144 bytes"), std::string::npos) << none.output;
+    CliRun removed = RunCli("delete --all" + to);
+    EXPECT_EQ(removed.status, 0) << removed.output;
+    CliRun none = RunCli("graphics" + to);
+    EXPECT_NE(none.output.find("key codes: none"), std::string::npos) << none.output;
+    EXPECT_NE(none.output.find("free NV graphics memory: 262144 bytes"), std::string::npos) << none.output;
   }  // the printer has written its last page once it has ended
   EXPECT_EQ(Receipts(state), 1);
 }
@@ -83,20 +83,20 @@ TEST_F(LogoloftCliKeyCode, TwoColourFlashModelDownloadsAndPrintsInRedAndBlack) {
   const fs::path catalogue = dir_ / "NV.inf";
   fs::copy_file(kCatalogue, catalogue);
   {
-  PrinterSimProcess printer(state.string());
-  ASSERT_TRUE(printer.Listening());
-  const std::string to = " --to " + printer.Address();
-  CliRun download = RunCli("download --model 'Wren-40(2Color)' --catalogue " + catalogue.string() + to + " " +
-                           SmallLogo("one.bmp", 48) + " " + SmallLogo("two.bmp", 24));
-  ASSERT_EQ(download.status, 0) << download.output;
-  std::ifstream inf(catalogue);
-  const std::string text((std::istreambuf_iterator<char>(inf)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("IMAGE=2"), std::string::npos);
+    PrinterSimProcess printer(state.string());
+    ASSERT_TRUE(printer.Listening());
+    const std::string to = " --to " + printer.Address();
+    CliRun download = RunCli("download --model 'Wren-40(2Color)' --catalogue " + catalogue.string() + to + " " +
+                             SmallLogo("one.bmp", 48) + " " + SmallLogo("two.bmp", 24));
+    ASSERT_EQ(download.status, 0) << download.output;
+    std::ifstream inf(catalogue);
+    const std::string text((std::istreambuf_iterator<char>(inf)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("IMAGE=2"), std::string::npos);
 
-  EXPECT_EQ(RunCli("print --logo 0 --header" + to).status, 0);
-  EXPECT_EQ(RunCli("print --logo 1" + to).status, 0);
-  CliRun removed = RunCli("delete --all --flash --catalogue " + catalogue.string() + to);
-  EXPECT_EQ(removed.status, 0) << removed.output;
+    EXPECT_EQ(RunCli("print --logo 0 --header" + to).status, 0);
+    EXPECT_EQ(RunCli("print --logo 1" + to).status, 0);
+    CliRun removed = RunCli("delete --all --flash --catalogue " + catalogue.string() + to);
+    EXPECT_EQ(removed.status, 0) << removed.output;
   }
   EXPECT_EQ(Receipts(state), 2);
 }
