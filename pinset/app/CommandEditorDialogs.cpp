@@ -1,6 +1,8 @@
 // The command test editor's three small dialogs.
 #include "pinset/app/CommandEditorDialogs.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "pinset/app/CommandEditorIds.h"
@@ -57,7 +59,10 @@ void SelectRangeDialog::OnDefaultToggled() {
 
 void SelectRangeDialog::OnOK() {
   defaultSpacing_ = Host().Button(kIdcDefaultLineSpacing).IsChecked();
-  value_ = std::atoi(Host().Item(kIdcRangeValue).Text().c_str());
+  // The field takes digits only but any number of them: a number past what an int holds is taken as
+  // the largest one.
+  const long long typed = std::strtoll(Host().Item(kIdcRangeValue).Text().c_str(), nullptr, 10);
+  value_ = static_cast<int>(std::clamp<long long>(typed, 0, INT_MAX));
   EndDialog(ui::kIdOk);
 }
 

@@ -89,6 +89,9 @@ TEST_F(CommandTestEditorTest, TheSmallDialogsAppendWhatWasChosenAndNothingWhenCl
       // A value past 255 goes as three digits, which the conversion splits into two bytes.
       {"spacing 300", kIdcLineSpacing, [](ui::HeadlessDialog& d) { d.Type(kIdcRangeValue, "300"), d.Click(ui::kIdOk); },
        "1b 33 12c "},
+      // A number too long for an int is taken as the largest one rather than wrapping around.
+      {"spacing of eleven digits", kIdcLineSpacing,
+       [](ui::HeadlessDialog& d) { d.Type(kIdcRangeValue, "99999999999"), d.Click(ui::kIdOk); }, "1b 33 7fffffff "},
       {"default spacing", kIdcLineSpacing,
        [](ui::HeadlessDialog& d) {
          d.Click(kIdcDefaultLineSpacing);
