@@ -57,12 +57,21 @@ bool UsbPort::RegisterClassArrivals() {
 }
 
 void UsbPort::DropRegistration(os::DeviceNotifyHandle& registration) {
-  // The Windows 9x family has nothing to unregister: the registration is only forgotten.
-  if (registration != 0 && !IsWindows9xFamily(os::GetVersion())) os::UnregisterDeviceNotification(registration);
+  if (registration != 0) os::UnregisterDeviceNotification(registration);
   registration = 0;
 }
 
 void UsbPort::DropHandleRegistration() { DropRegistration(handleRegistration_); }
+
+void UsbPort::ForgetDepartedHandleRegistration() {
+  // The Windows 9x family has nothing to unregister for a device that left: the registration is
+  // only forgotten.
+  if (IsWindows9xFamily(os::GetVersion())) {
+    handleRegistration_ = 0;
+    return;
+  }
+  DropHandleRegistration();
+}
 
 bool UsbPort::Open() {
   if (device_.Valid()) return opened_;
@@ -146,7 +155,7 @@ uintptr_t UsbPort::OnDeviceChange(uint32_t eventType, const os::DeviceBroadcast*
       return os::kBroadcastQueryDeny;  // the printer stays while its port is open
     case os::kDbtDeviceRemovePending:
     case os::kDbtDeviceRemoveComplete:
-      DropHandleRegistration();
+      ForgetDepartedHandleRegistration();
       if (opened_) device_.Reset();
       state_ = DeviceState::Gone;
       return os::kTrue;

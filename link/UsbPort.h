@@ -51,6 +51,8 @@ class UsbPort {
   bool OpenDevice();
   bool RegisterClassArrivals();
   void DropHandleRegistration();
+  // The handle registration of a printer that left: unregistered, or on the Windows 9x family forgotten.
+  void ForgetDepartedHandleRegistration();
   void DropRegistration(os::DeviceNotifyHandle& registration);
   int WriteInPieces(const uint8_t* data, uint32_t count);
 

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <mutex>
 
@@ -76,7 +77,11 @@ std::vector<std::string> NumberedNames(const std::string& folder, const std::str
           !std::all_of(number.begin(), number.end(), [](unsigned char c) { return std::isdigit(c); })) {
         continue;
       }
-      found.emplace_back(std::stol(number), name);
+      // A number too large for any device the kernel makes is no device name.
+      long value = 0;
+      const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+      if (parsed.ec != std::errc()) continue;
+      found.emplace_back(value, name);
     }
     ::closedir(dir);
   }

@@ -5,6 +5,7 @@
 
 #include "link/UsbPort.h"
 #include "platform/sim/SimCalls.h"
+#include "platform/sim/SimSystem.h"
 #include "tests/fixtures/PortFixture.h"
 #include "tests/fixtures/UsbScene.h"
 
@@ -90,6 +91,22 @@ TEST_F(PinsetUsbPortTest, AFailedClassRegistrationFailsTheOpenAndLeavesNoHandle)
   const sim::NotificationFacts facts = sim::DeviceNotificationFacts();
   EXPECT_EQ(facts.handleRegistrations, 1u);
   EXPECT_EQ(facts.classRegistrations, 0u);
+}
+
+TEST_F(PinsetUsbPortTest, CloseUnregistersBothNotificationsOnEitherFamily) {
+  // Only a printer's leaving merely forgets the handle registration on the Windows 9x family; the
+  // port's Close gives both registrations back on every system.
+  for (const uint32_t version : {sim::kWindowsXp, sim::kWindows98}) {
+    SCOPED_TRACE(version);
+    sim::ResetAll();
+    sim::SetWindowsVersion(version);
+    ASSERT_TRUE(OpenLink());
+    link_.Close();
+    const sim::NotificationFacts after = sim::DeviceNotificationFacts();
+    EXPECT_EQ(after.windows, 0u);
+    EXPECT_EQ(after.handleRegistrations, 0u);
+    EXPECT_EQ(after.classRegistrations, 0u);
+  }
 }
 
 TEST_F(PinsetUsbPortTest, TheWindowAnswersTrueToEverythingButAQueryForItsOwnHandle) {

@@ -78,6 +78,7 @@ TEST_F(HostUsbTarget, PortsListsTheDevicesPresentAsEachProgramNamesThem) {
   Write("dev/ttyS1", "");
   Write("sys/class/tty/ttyS1/type", "0\n");  // no UART at that address
   Write("dev/ttyUSB0", "");
+  Write("dev/ttyUSB99999999999999999999", "");  // a number no device has: not listed
   Write("dev/lp0", "");
   AddUsbPrinter("lp0", "1-1", "2f1a", "001f");
   AddUsbPrinter("lp1", "1-2", "04b8", "0202");  // another maker's printer
