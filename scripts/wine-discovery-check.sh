@@ -19,11 +19,6 @@ source "$top/scripts/wine-logoloft-common.sh"
 run=$(mktemp -d)
 trap 'stop_wine; rm -rf "$run"' EXIT
 
-fail() {
-  echo "FAILED: $*"
-  /usr/bin/import -window root "$out/failed.png" 2>/dev/null && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 printer="P8 Receipt"
 printer_key="HKLM\\System\\CurrentControlSet\\Control\\Print\\Printers\\$printer"

@@ -30,11 +30,6 @@ stop() {
 }
 trap stop EXIT
 
-fail() {
-  echo "FAILED: $*"
-  /usr/bin/import -window root "$out/failed.png" 2>/dev/null && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 installer="Quillon P-8 installer"
 progress="Quillon P-8 Installation Progress"

@@ -110,11 +110,3 @@ stop_wine() {
   fi
   timeout 60 wineserver -k 2>/dev/null || true
 }
-
-# fail TEXT: says what failed, keeps a screenshot of the screen at that moment in the out folder
-# (the caller sets out) and ends the check.
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}

@@ -9,7 +9,8 @@
 # bytes checked on disk), "Initialize Status" and "Set Status" with "Success to set status of
 # printer", "Load Status" of the saved file through the file dialog (the page shows the printer's
 # settings again), "Exit" back to the main window; and the printer, whose switches were set
-# beforehand, keeps every switch with all pins off. Then closes the window with "Exit". dialog-drive.exe acts on the window by caption and control id.
+# beforehand, keeps every switch with all pins off. Then closes the window with "Exit".
+# dialog-drive.exe acts on the window by caption and control id.
 # Usage: bash scripts/wine-pinset-check.sh BUILD_DIR OUT_DIR
 #   BUILD_DIR holds host/ (printer-sim) and win32/ (Pinset.exe, dialog-drive.exe).
 #   OUT_DIR gets the screenshots, wine.log and the printer's log and state folder.
@@ -23,9 +24,9 @@ fi
 source "$top/scripts/wine-env.sh"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
-sim=$build/host/printer-sim/printer-sim
+source "$top/scripts/wine-pinset-common.sh"
 cli=$build/host/tools/pinset-cli/pinset-cli
-caption="Quillon P-8 Pinset V1.0.0"
+caption=$pinset_caption
 status="Printer Status"
 # Control ids of the status dialog.
 settings_tab=1010 get_status=1002 set_status=1003 initialize_status=1006 status_exit=1007
@@ -41,24 +42,9 @@ status_buttons=("1011:Print Status" "1009:Print Codepage" "1002:Get Status" "100
                 "1005:Load Status" "1006:Initialize Status" "1007:Exit")
 firmware_text=1059 model_text=1061
 # Control ids of the main window.
-ethernet=1021 ip=1028 tcp_port=1029 check=1001 exit_button=2
+check=1001 exit_button=2
 action_buttons=(1023 1030 1033)
 
-rm -rf "$out/printer"
-run=$(mktemp -d)
-pinset_pid= sim_pid=
-cleanup() {
-  if [ -n "$pinset_pid" ]; then kill "$pinset_pid" 2>/dev/null || true; wait "$pinset_pid" 2>/dev/null || true; fi
-  stop_wine
-  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-  rm -rf "$run"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 # enabled_state ID: "disabled" or "enabled", as the window's control list shows control ID.
 enabled_state() {
   local line
@@ -94,34 +80,20 @@ choose_file() {
   drive idle "$status" 30 || fail "the status dialog does not come back from \"$1\""
 }
 
-# A Wine server still running from a check without the virtual screen would keep the window from opening.
-timeout 60 wineserver -k 2>/dev/null || true
-announce_program "$build/win32/pinset/win32/Pinset.exe"
-announce_program "$build/win32/tools/win32-drive/dialog-drive.exe"
-cp "$build/win32/pinset/win32/Pinset.exe" "$run/Pinset.exe"
-cp "$build/win32/tools/win32-drive/dialog-drive.exe" "$run/dialog-drive.exe"
-
-start_printer_sim "$sim" "$out/printer.log" --state "$out/printer" --model P-8 || fail "printer-sim did not start"
-sim_pid=$printer_pid
+pinset_run
+pinset_printer
 # Switches that Pinset's initialize and set must turn all off.
 "$cli" set --to "127.0.0.1:$printer_port" --switch 4=10000001 --switch 11=11100000 --codepage pc850 \
   --entrance 60 >"$out/seed.log" 2>&1 || fail "pinset-cli could not set the printer's switches: $(cat "$out/seed.log")"
 
-(cd "$run" && exec wine Pinset.exe) >"$out/wine.log" 2>&1 &
-pinset_pid=$!
-drive wait "$caption" 180 || fail "no main window \"$caption\""
+pinset_start
 controls=$(drive controls "$caption") || fail "cannot list the window's controls"
 [ "$(enabled_state $check)" = enabled ] || fail "\"Check Communication\" is disabled at the start"
 for id in "${action_buttons[@]}"; do
   [ "$(enabled_state "$id")" = disabled ] || fail "control $id is enabled before the check"
 done
 
-drive click "$caption" $ethernet || fail "cannot choose Ethernet"
-drive checked "$caption" $ethernet || fail "Ethernet is not chosen"
-drive set-text "$caption" $ip 127.0.0.1 || fail "cannot type the printer's address"
-drive set-text "$caption" $tcp_port "$printer_port" || fail "cannot type the printer's port"
-shown=$(drive text "$caption" $ip) || fail "cannot read the address field"
-[ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
+pinset_choose_ethernet
 shot "$out/before-check.png" "$caption" || fail "no screenshot before the check"
 
 press_expecting "$caption" $check Information "Printer is connected." "Check Communication"

@@ -17,50 +17,20 @@ fi
 source "$top/scripts/wine-env.sh"
 source "$top/scripts/wine-logoloft-common.sh"
 source "$top/scripts/printer-sim-start.sh"
-sim=$build/host/printer-sim/printer-sim
-caption="Quillon P-8 Pinset V1.0.0"
+source "$top/scripts/wine-pinset-common.sh"
+caption=$pinset_caption
 editor="Command Test Editor"
 # Control ids of the main window and of the editor.
-ethernet=1021 ip=1028 tcp_port=1029 check=1001 exit_button=2 editor_button=1033
+check=1001 exit_button=2 editor_button=1033
 command_text=1009 write_command=11 font_b=1116 close_editor=1
 # ESC @, centred, "P-8 editor", LF, GS V 66 0 (feed and cut).
 command="1b 40 1b 61 01 50 2d 38 20 65 64 69 74 6f 72 0a 1d 56 42 00"
 expected_wire="1B 40 1B 61 01 50 2D 38 20 65 64 69 74 6F 72 0A 1D 56 42 00"
 
-rm -rf "$out/printer"
-run=$(mktemp -d)
-pinset_pid= sim_pid=
-cleanup() {
-  if [ -n "$pinset_pid" ]; then kill "$pinset_pid" 2>/dev/null || true; wait "$pinset_pid" 2>/dev/null || true; fi
-  stop_wine
-  if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-  rm -rf "$run"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
-# A Wine server still running from a check without the virtual screen would keep the window from opening.
-timeout 60 wineserver -k 2>/dev/null || true
-announce_program "$build/win32/pinset/win32/Pinset.exe"
-announce_program "$build/win32/tools/win32-drive/dialog-drive.exe"
-cp "$build/win32/pinset/win32/Pinset.exe" "$run/Pinset.exe"
-cp "$build/win32/tools/win32-drive/dialog-drive.exe" "$run/dialog-drive.exe"
-
-start_printer_sim "$sim" "$out/printer.log" --state "$out/printer" --model P-8 || fail "printer-sim did not start"
-sim_pid=$printer_pid
-
-(cd "$run" && exec wine Pinset.exe) >"$out/wine.log" 2>&1 &
-pinset_pid=$!
-drive wait "$caption" 180 || fail "no main window \"$caption\""
-drive click "$caption" $ethernet || fail "cannot choose Ethernet"
-drive checked "$caption" $ethernet || fail "Ethernet is not chosen"
-drive set-text "$caption" $ip 127.0.0.1 || fail "cannot type the printer's address"
-drive set-text "$caption" $tcp_port "$printer_port" || fail "cannot type the printer's port"
-shown=$(drive text "$caption" $ip) || fail "cannot read the address field"
-[ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
+pinset_run
+pinset_printer
+pinset_start
+pinset_choose_ethernet
 
 drive click "$caption" $check || fail "cannot press Check Communication"
 said=$(drive message Information 60) || fail "no \"Information\" box after Check Communication"

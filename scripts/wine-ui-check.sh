@@ -22,11 +22,6 @@ stop() {
 }
 trap stop EXIT
 
-fail() {
-  echo "FAILED: $*"
-  shot "$out/failed.png" >/dev/null 2>&1 && echo "screen at the failure: $out/failed.png"
-  exit 1
-}
 
 timeout 60 wineserver -k 2>/dev/null || true
 for exe in "$build/win32/tools/win32-ui-check/control-sampler.exe" "$build/win32/tools/win32-drive/dialog-drive.exe"; do
