@@ -59,6 +59,7 @@ struct ControlEntry {
   int x = 0, y = 0, width = 0, height = 0;  // dialog units
   uint32_t style = 0;
   int resource = 0;  // bitmap and icon statics: the resource number shown at first
+  int maxChars = 0;  // edit: the most characters the user can type into it; 0 for no limit
 };
 
 // What kind of window a description makes.

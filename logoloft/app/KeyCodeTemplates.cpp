@@ -10,6 +10,9 @@ namespace {
 using ui::ControlClass;
 using ui::kNoId;
 
+// A key code is typed as two characters.
+constexpr int kKeyCodeChars = 2;
+
 ui::DialogTemplate BuildKeyCodeList() {
   ui::DialogTemplate t;
   t.id = kIddKeyCodeList;
@@ -26,7 +29,7 @@ ui::DialogTemplate BuildKeyCodeList() {
       {kIdcNvPrint, ControlClass::PushButton, "Print", 96, 72, 86, 14, ui::kTabStop},
       {kIdcNvPrintAll, ControlClass::PushButton, "Print All", 96, 90, 86, 14, ui::kTabStop},
       {kNoId, ControlClass::GroupBox, "Custom address ", 96, 106, 86, 28, 0},
-      {kIdcCustomKeyCode, ControlClass::Edit, "00", 102, 117, 30, 12, ui::kGroup | ui::kTabStop},
+      {kIdcCustomKeyCode, ControlClass::Edit, "00", 102, 117, 30, 12, ui::kGroup | ui::kTabStop, 0, kKeyCodeChars},
       {kIdcCustomPrint, ControlClass::PushButton, "Print", 138, 116, 38, 14, ui::kTabStop},
       {ui::kIdOk, ControlClass::PushButton, "Close", 96, 140, 86, 14, ui::kGroup | ui::kTabStop},
   };
@@ -74,7 +77,7 @@ ui::DialogTemplate BuildKeyCodeEntry() {
       {kNoId, ControlClass::Label, "Input a address to use for registration of NV image", 13, 19, 186, 8, 0},
       {kNoId, ControlClass::Label, "( Ex. 01... A0,  A1.... )", 13, 30, 186, 8, 0},
       {kNoId, ControlClass::Label, "Address :", 13, 46, 40, 8, 0},
-      {kIdcKeyCodeEdit, ControlClass::Edit, "00", 56, 44, 30, 12, ui::kGroup | ui::kTabStop},
+      {kIdcKeyCodeEdit, ControlClass::Edit, "00", 56, 44, 30, 12, ui::kGroup | ui::kTabStop, 0, kKeyCodeChars},
       {ui::kIdOk, ControlClass::DefaultButton, "OK", 97, 70, 50, 14, ui::kGroup | ui::kTabStop},
       {ui::kIdCancel, ControlClass::PushButton, "Cancel", 153, 70, 50, 14, ui::kTabStop},
   };

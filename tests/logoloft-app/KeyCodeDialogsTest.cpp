@@ -76,6 +76,12 @@ TEST_F(KeyCodeDialogsTest, UserDefinedDownloadAsksForEachKeyCode) {
         EXPECT_EQ(e.Control(kIdcKeyCodeEdit).text, "00");
         ASSERT_TRUE(e.Click(ui::kIdOk));  // "00" is taken: the entry stays open
         EXPECT_TRUE(e.IsOpen());
+        // The edit takes two characters: "001" is "00", taken as well, not a way past the check.
+        ASSERT_TRUE(e.Type(kIdcKeyCodeEdit, code + "1"));
+        EXPECT_EQ(e.Control(kIdcKeyCodeEdit).text, code);
+        ASSERT_TRUE(e.Type(kIdcKeyCodeEdit, "001"));
+        ASSERT_TRUE(e.Click(ui::kIdOk));
+        EXPECT_TRUE(e.IsOpen());
         ASSERT_TRUE(e.Type(kIdcKeyCodeEdit, code));
         ASSERT_TRUE(e.Click(ui::kIdOk));
       };
@@ -90,7 +96,7 @@ TEST_F(KeyCodeDialogsTest, UserDefinedDownloadAsksForEachKeyCode) {
   });
   EXPECT_EQ(printer->KeyCodes(), (Strings{"00", "01", "02", "A0", "A1"}));
   const Strings messages = Messages();
-  EXPECT_EQ(std::count(messages.begin(), messages.end(), "ERROR: Exists address!"), 2);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), "ERROR: Exists address!"), 4);
 }
 
 TEST_F(KeyCodeDialogsTest, TwoColourModelDownloadsWritesImageAndColoursTheList) {

@@ -207,7 +207,9 @@ bool HeadlessDialog::Type(int id, const std::string& text) {
       !std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
     return false;  // the edit refuses every key but a digit
   }
-  c->text = text;
+  // A limited edit takes no key beyond its limit.
+  const size_t limit = c->entry.maxChars > 0 ? static_cast<size_t>(c->entry.maxChars) : text.size();
+  c->text = text.substr(0, limit);
   Deliver([this, id] { dialog_.Dispatch(id, Event::TextChanged); });
   return true;
 }

@@ -7,6 +7,9 @@ namespace {
 class Win32Edit : public Win32Control {
  public:
   using Win32Control::Win32Control;
+  void Init() override {
+    if (entry_.maxChars > 0) Send(EM_LIMITTEXT, static_cast<WPARAM>(entry_.maxChars));
+  }
   void Command(int code) override {
     if (code == EN_CHANGE) dialog_.Dispatch(entry_.id, Event::TextChanged);
   }
