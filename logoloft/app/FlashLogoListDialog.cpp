@@ -7,6 +7,7 @@
 #include "logoloft/app/KeyCodeTemplates.h"
 #include "logoloft/keycode/NvCommands.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/SystemInfo.h"
 
 namespace logoloft {
 
@@ -20,6 +21,7 @@ FlashLogoListDialog::FlashLogoListDialog(NvTarget target, std::string infPath)
   On(kIdcFlashNoHeader, ui::Event::Clicked, &FlashLogoListDialog::OnNoHeader);
   On(kIdcFlashAddHeader, ui::Event::Clicked, &FlashLogoListDialog::OnAddHeader);
   OnDrawItem(kIdcNvList, &FlashLogoListDialog::OnDrawEntry);
+  OnItemHeight(kIdcNvList, &FlashLogoListDialog::OnEntryHeight);
 }
 
 bool FlashLogoListDialog::OnInitDialog() {
@@ -59,6 +61,9 @@ void FlashLogoListDialog::OnPrint() {
 }
 
 void FlashLogoListDialog::OnPrintAll() { manager_.PrintAll(header_); }
+
+// Every entry is as high as a menu check mark.
+int FlashLogoListDialog::OnEntryHeight(int) { return os::GetSystemMetrics(os::kSmCyMenuCheck); }
 
 // The entry's own colour for its text; when selected, filled with it and written in its inverse.
 // A colour of 0 takes the system's colours.

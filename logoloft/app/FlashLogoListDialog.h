@@ -24,6 +24,7 @@ class FlashLogoListDialog : public ui::Dialog {
   void OnNoHeader() { header_ = false; }
   void OnAddHeader() { header_ = true; }
   void OnDrawEntry(const ui::ItemDrawing& drawing);
+  int OnEntryHeight(int index);
 
   std::string modelName_;
   WindowMessages messages_{*this};

@@ -9,6 +9,8 @@ uint32_t GetWindowsDirectoryA(char* buffer, uint32_t size) { return ::GetWindows
 
 uint32_t GetSystemDirectoryA(char* buffer, uint32_t size) { return ::GetSystemDirectoryA(buffer, size); }
 
+int GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
 bool GetComputerNameA(char* buffer, uint32_t& size) {
   DWORD length = size;
   const BOOL ok = ::GetComputerNameA(buffer, &length);

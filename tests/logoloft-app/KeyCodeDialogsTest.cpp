@@ -11,6 +11,7 @@
 #include "logoloft/catalogue/CommonKeys.h"
 #include "logoloft/keycode/FlashLogoManager.h"
 #include "logoloft/keycode/NvCommands.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/sim/SimClock.h"
 #include "platform/sim/SimFiles.h"
 #include "platform/sim/SimMessageBoxes.h"
@@ -122,6 +123,7 @@ TEST_F(KeyCodeDialogsTest, TwoColourModelDownloadsWritesImageAndColoursTheList) 
   InDialog(kIdcPrint, [&](ui::HeadlessDialog& d) {
     const auto& list = d.Control(kIdcNvList);
     ASSERT_EQ(list.items.size(), 78u);
+    EXPECT_EQ(list.itemHeight, os::GetSystemMetrics(os::kSmCyMenuCheck));
     EXPECT_EQ(list.itemData[2], kStoredLogoColour);
     EXPECT_EQ(list.itemData[3], kFreeLogoColour);
     ASSERT_TRUE(d.Click(kIdcFlashAddHeader));

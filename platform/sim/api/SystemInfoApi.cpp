@@ -16,6 +16,9 @@ uint32_t CopyOut(const std::string& text, char* buffer, uint32_t size) {
   return static_cast<uint32_t>(text.size());
 }
 
+// The simulated display's menu check mark, a size no default of the dialog framework shares.
+constexpr int kSimMenuCheckHeight = 15;
+
 }  // namespace
 
 void SetComputerName(const std::string& name) {
@@ -51,6 +54,12 @@ bool GetComputerNameA(char* buffer, uint32_t& size) {
   }
   size = copied;
   return true;
+}
+
+int GetSystemMetrics(int index) {
+  sim::kernel::MachineGuard guard;
+  sim::RecordCallLocked(guard.machine(), "GetSystemMetrics", {static_cast<uint32_t>(index)});
+  return index == kSmCyMenuCheck ? sim::kSimMenuCheckHeight : 0;
 }
 
 }  // namespace os
