@@ -11,8 +11,8 @@ namespace pinset {
 void DeriveSelections(const SwitchTable& table, StatusRecord& record);
 
 // Writes the pins of the four positions of `record` into `table`, in the order a status file is
-// loaded: emulation, code page, single-byte font, print speed. Position 0 ("No Change"), and a
-// position past its list, set the pins to Keep.
+// loaded: emulation, code page, single-byte font, print speed. Position 0 ("No Change") sets the
+// pins to Keep; a position its list lacks leaves them as they are.
 void ApplySelections(const StatusRecord& record, SwitchTable& table);
 
 }  // namespace pinset

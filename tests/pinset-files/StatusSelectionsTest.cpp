@@ -51,21 +51,19 @@ TEST(StatusSelectionsTest, CzechSetsPins2_3And2_6AndNoChangeKeepsThePins) {
   EXPECT_EQ(t.rows[0][3], Off) << "pin 1.3 is never written";
 }
 
-TEST(StatusSelectionsTest, APositionItsListLacksKeepsThePinsAsNoChangeDoes) {
+TEST(StatusSelectionsTest, APositionItsListLacksLeavesThePinsOfTheFileRows) {
+  // Pinset saves such a position when its page shows no selection (print speed pins with 1.3 on).
   StatusRecord r;
   r.emulationPosition = 6;
   r.codePagePosition = 38;
   r.singleByteFontPosition = -1;
-  r.printSpeedPosition = 4;
+  r.printSpeedPosition = 6;
   SwitchTable t = AllOff();
+  t.rows[0][1] = On;
   ApplySelections(r, t);
-  const struct {
-    int row;
-    std::vector<int> pins;
-  } written[] = {{2, {1, 2, 3}}, {1, {3, 4, 5, 6, 7, 8}}, {3, {3, 4}}, {0, {1, 2}}};
-  for (const auto& w : written) {
-    for (int pin : w.pins) EXPECT_EQ(t.rows[w.row][pin], Keep) << "row " << w.row << " pin " << pin;
-  }
+  SwitchTable expected = AllOff();
+  expected.rows[0][1] = On;
+  EXPECT_EQ(t.rows, expected.rows);
 }
 
 TEST(StatusSelectionsTest, ADoubleByteFontGroupShowsNoChangeForTheCodePage) {

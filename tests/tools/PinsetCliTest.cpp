@@ -224,10 +224,10 @@ TEST_F(PinsetCli, AStatusFileSavedFromOnePrinterMakesASecondPrinterEqual) {
   PrinterSimProcess first((dir_ / "first").string());
   PrinterSimProcess second((dir_ / "second").string());
   ASSERT_TRUE(first.Listening() && second.Listening());
-  // Switch 1: print speed 2 and pin 6; switch 2: code page 35; switch 3: emulation 4; switch 4:
-  // font B; switches 11 and 12 as they are.
+  // Switch 1: pins 1, 3 and 6 (a print speed past the list); switch 2: code page 35; switch 3:
+  // emulation 4; switch 4: font B; switches 11 and 12 as they are.
   const CliRun set = RunPinset("set --to " + first.Address() +
-                               " --switch 1=00100001 --switch 2=00010100 --switch 3=00000011 --switch 4=00000100"
+                               " --switch 1=00100101 --switch 2=00010100 --switch 3=00000011 --switch 4=00000100"
                                " --switch 11=01010101 --switch 12=10000000 --power-save on --entrance 100");
   ASSERT_EQ(set.status, 0) << set.output;
   const std::string file = (dir_ / "shop.sts").string();
