@@ -89,7 +89,8 @@ bool WriteStatusFile(const std::string& path, const StatusRecord& record) {
 
 std::optional<StatusRecord> ReadStatusFile(const std::string& path) {
   std::vector<uint8_t> bytes;
-  if (!os::ReadWholeFile(path.c_str(), bytes)) return std::nullopt;
+  // Only the record's bytes are read: what follows them is ignored, however large the file.
+  if (!os::ReadFileStart(path.c_str(), kStatusFileSize, bytes)) return std::nullopt;
   return DecodeStatusFile(bytes);
 }
 

@@ -1,6 +1,7 @@
 // The seam's file calls: whole-file reads and writes, attributes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ uint32_t GetFileAttributesA(const char* path);
 
 // Reads the whole file. Returns false (and leaves `out` empty) when it cannot be opened or read.
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& out);
+
+// Reads the first `maxBytes` bytes of a file (all of a shorter one), however large the file is.
+// Returns false (and leaves `out` empty) when it cannot be opened or read, or is not a plain file.
+bool ReadFileStart(const char* path, size_t maxBytes, std::vector<uint8_t>& out);
 
 // Creates or replaces the file with exactly `data`. Either the whole new content is in place
 // afterwards or the old file is left as it was; returns false in the second case.

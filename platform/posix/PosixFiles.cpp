@@ -73,6 +73,27 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
   return true;
 }
 
+bool ReadFileStart(const char* path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  if (path == nullptr) return false;
+  // Opened without waiting, so that a pipe or device given as the file cannot hold the caller.
+  FileDescriptor file(::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  struct stat info {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::vector<uint8_t> bytes(maxBytes);
+  size_t have = 0;
+  while (have < maxBytes) {
+    ssize_t got = ::read(file.Get(), bytes.data() + have, maxBytes - have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  bytes.resize(have);
+  out.swap(bytes);
+  return true;
+}
+
 bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
   if (path == nullptr) return false;
   uint32_t attributes = GetFileAttributesA(path);

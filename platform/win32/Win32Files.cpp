@@ -52,6 +52,25 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
   return true;
 }
 
+bool ReadFileStart(const char* path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  if (path == nullptr) return false;
+  FileHandle file(::CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsOpen() || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return false;
+  std::vector<uint8_t> bytes(maxBytes);
+  size_t have = 0;
+  while (have < maxBytes) {
+    DWORD got = 0;
+    if (!::ReadFile(file.Get(), bytes.data() + have, static_cast<DWORD>(maxBytes - have), &got, nullptr)) return false;
+    if (got == 0) break;
+    have += got;
+  }
+  bytes.resize(have);
+  out.swap(bytes);
+  return true;
+}
+
 bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
   if (path == nullptr) return false;
   std::string temporary = std::string(path) + ".new";

@@ -91,4 +91,20 @@ TEST_F(PosixFilesTest, WholeFileWritesReplaceTheContentAndKeepThePermissions) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.sts"});
 }
 
+TEST_F(PosixFilesTest, AFileStartIsReadFromPlainFilesOnlyAndNeverWaits) {
+  const std::string path = folder_ + "/long.sts";
+  Put(path, std::string(1000, 'x') + "tail");
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(os::ReadFileStart(path.c_str(), 316, bytes));
+  EXPECT_EQ(bytes, std::vector<uint8_t>(316, 'x'));
+  ASSERT_TRUE(os::ReadFileStart(path.c_str(), 5000, bytes));
+  EXPECT_EQ(bytes.size(), 1004u);
+  // A pipe without a writer would hold an ordinary open for ever.
+  const std::string pipe = folder_ + "/pipe.sts";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(os::ReadFileStart(pipe.c_str(), 316, bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(os::ReadFileStart((folder_ + "/missing").c_str(), 316, bytes));
+}
+
 }  // namespace

@@ -142,6 +142,12 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
   return true;
 }
 
+bool ReadFileStart(const char* path, size_t maxBytes, std::vector<uint8_t>& out) {
+  if (!ReadWholeFile(path, out)) return false;
+  if (out.size() > maxBytes) out.resize(maxBytes);
+  return true;
+}
+
 bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
   if (path == nullptr) return false;
   sim::kernel::MachineGuard guard;
