@@ -84,7 +84,8 @@ std::optional<DiscoveredPort> FromPrinter(const std::string& printerName, const 
     if (const std::optional<uint32_t> number = registry.ReadDword(key, "PortNumber")) {
       port.tcpPort = static_cast<int>(*number);
     }
-    port.portName = portName->substr(3);
+    // The address follows "IP" and one separator; a name no longer than that leaves none.
+    port.portName = portName->size() > 3 ? portName->substr(3) : std::string();
   } else {
     return std::nullopt;
   }

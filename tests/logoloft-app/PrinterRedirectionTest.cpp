@@ -97,13 +97,16 @@ TEST_F(PrinterRedirectionTest, EveryPrinterWhosePortContainsTheNameIsMovedAndGet
     AddPrinter("Kitchen", "COM1:");
     AddPrinter("Bar", "COM10:");
     AddPrinter("Office", "LPT1:");
+    AddPrinter("Pool", "LPT2:,COM1:");  // a printer pool: several ports, separated by commas
     OpenWith("");
     EXPECT_EQ(PortOf("Kitchen"), "FILE:");
     EXPECT_EQ(PortOf("Bar"), "FILE:");
+    EXPECT_EQ(PortOf("Pool"), "FILE:");
     EXPECT_EQ(PortOf("Office"), "LPT1:");
     end(*host);
     EXPECT_EQ(PortOf("Kitchen"), "COM1:");
     EXPECT_EQ(PortOf("Bar"), "COM10:");
+    EXPECT_EQ(PortOf("Pool"), "LPT2:,COM1:");
     EXPECT_TRUE(real->Redirected().Entries().empty());
   }
 }

@@ -94,6 +94,8 @@ TEST_F(PinsetPortDiscoveryTest, TheNameOnTheCommandLineGivesThePortAndItsSetting
          PutDword(std::string(printerlink::kTcpIpPortsKey) + "\\IP_10.0.0.7", "PortNumber", 9101);
        },
        "3 10.0.0.7 9600 8 0 0 0 9101"},
+      // A TCP/IP port name as short as its "IP" kind leaves no address.
+      {"P-8 Receipt", [] { AddPrinter("P-8 Receipt", "IP"); }, "3  9600 8 0 0 0 9100"},
       {"P-8 Receipt", [] { AddPrinter("P-8 Receipt", "FILE:"); }, "nothing"},
       {"No Such Printer", [] {}, "nothing"},
       {"", [] { AddPrinter("P-8 Receipt", "COM1:"); }, "nothing"},

@@ -83,7 +83,9 @@ std::vector<uint8_t> Bytes(KeyNode& key, const std::string& value) {
   return found ? found->value.data : std::vector<uint8_t>{};
 }
 
-bool KnownPort(kernel::Machine& machine, const std::string& port) {
+namespace {
+
+bool KnownSinglePort(kernel::Machine& machine, const std::string& port) {
   static const char* const kLocalPorts[] = {"COM1:", "COM2:", "COM3:", "COM4:", "LPT1:", "LPT2:", "LPT3:", "FILE:"};
   for (const char* known : kLocalPorts) {
     if (common::EqualsNoCase(port, known)) return true;
@@ -93,6 +95,20 @@ bool KnownPort(kernel::Machine& machine, const std::string& port) {
   if (!port.empty() && localPorts && localPorts->Find(port)) return true;
   KeyNode* tcpPorts = Walk(root, SplitPath(KindPath(Kind::kMonitor) + "\\Standard TCP/IP Port\\Ports"), false);
   return !port.empty() && tcpPorts && tcpPorts->children.count(common::UpperAscii(port)) != 0;
+}
+
+}  // namespace
+
+bool KnownPort(kernel::Machine& machine, const std::string& port) {
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = port.find(',', start);
+    if (!KnownSinglePort(machine, port.substr(start, comma == std::string::npos ? std::string::npos : comma - start))) {
+      return false;
+    }
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
 }
 
 uint32_t Number(KeyNode& key, const std::string& value) {

@@ -52,7 +52,8 @@ void PutBytes(KeyNode& key, const std::string& name, const std::vector<uint8_t>&
 std::vector<uint8_t> Bytes(KeyNode& key, const std::string& value);
 // A port a printer may use: one of the system's local ports, a value of the local ports key
 // (SOFTWARE\Microsoft\Windows NT\CurrentVersion\Ports) or a port of the standard TCP/IP port
-// monitor, named without regard to case.
+// monitor, named without regard to case; a printer pool names several, separated by commas, and
+// every one of them must be known.
 bool KnownPort(kernel::Machine& machine, const std::string& port);
 // The key a printer keeps its own data in (Windows' PrinterDriverData).
 extern const char kPrinterDataKey[];
