@@ -2,7 +2,15 @@
 // discovery reads, all under HKEY_LOCAL_MACHINE.
 #pragma once
 
+#include <string>
+
 namespace printerlink {
+
+// A spooler port name ("COM2:") as the programs' port lists name it ("COM2"); a name without the
+// colon stays as it is.
+inline std::string WithoutTrailingColon(const std::string& name) {
+  return !name.empty() && name.back() == ':' ? name.substr(0, name.size() - 1) : name;
+}
 
 // One text value per local port, named like the port ("COM1:"): baud rate, parity letter, data
 // bits, stop bits and an optional flow letter, separated by commas.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "link/PrinterConfigKeys.h"
 #include "logoloft/catalogue/LogoloftPortSettings.h"
 #include "logoloft/discovery/TextParts.h"
 #include "platform/os/Profile.h"
@@ -16,10 +17,6 @@ void Write(const char* key, const std::string& value, const std::string& infPath
   os::WritePrivateProfileStringA(kSection, key, value.c_str(), infPath.c_str());
 }
 
-std::string WithoutTrailingColon(const std::string& name) {
-  return !name.empty() && name.back() == ':' ? name.substr(0, name.size() - 1) : name;
-}
-
 
 }  // namespace
 
@@ -28,7 +25,7 @@ void WriteDiscoveredPort(const DiscoveredPort& port, const std::string& infPath)
   Write("INTERFACE", std::to_string(static_cast<int>(port.kind)), infPath);
   switch (port.kind) {
     case LinkKind::Serial:
-      Write("PORTNAME", WithoutTrailingColon(port.portName), infPath);
+      Write("PORTNAME", printerlink::WithoutTrailingColon(port.portName), infPath);
       Write("BAUDRATE", std::to_string(port.baudRate), infPath);
       Write("DATABITS", std::to_string(port.dataBits), infPath);
       Write("PARITY", ParityText(port.parity), infPath);
@@ -36,7 +33,7 @@ void WriteDiscoveredPort(const DiscoveredPort& port, const std::string& infPath)
       Write("FLOWCONTROL", std::to_string(port.flowControl), infPath);
       break;
     case LinkKind::Parallel:
-      Write("PORTNAME", WithoutTrailingColon(port.portName), infPath);
+      Write("PORTNAME", printerlink::WithoutTrailingColon(port.portName), infPath);
       break;
     case LinkKind::USB:
       Write("PORTNAME", port.portName, infPath);

@@ -2,9 +2,9 @@
 // USBPRINT instance that has a Control key (connected) names its parent by a prefix, and the USB
 // device with that ParentIdPrefix gives the path.
 #include <algorithm>
-#include <cctype>
 
 #include "logoloft/discovery/LogoloftDiscovery.h"
+#include "platform/common/AsciiCase.h"
 
 namespace logoloft {
 namespace {
@@ -15,12 +15,6 @@ constexpr char kInterfaceClass[] = "{A5DCBF10-6530-11D2-901F-00C04FB951ED}";
 // An instance name ends in "&" and the six characters of its port ("&USB001").
 constexpr size_t kInstanceSuffixLength = 7;
 
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // The last device of `vendorProduct` whose parent prefix is `parentPrefix` and whose path is
 // among the attached ones.
 std::string PathOfChild(const std::string& vendorProduct, const std::string& parentPrefix,
@@ -30,7 +24,7 @@ std::string PathOfChild(const std::string& vendorProduct, const std::string& par
   std::string found;
   for (const std::string& device : sources.registry.SubKeyNames(usbKey)) {
     if (sources.registry.ReadText(usbKey + "\\" + device, "ParentIdPrefix") != parentPrefix) continue;
-    const std::string path = UpperCase("\\\\?\\USB#" + vendorProduct + "#" + device + "#" + kInterfaceClass);
+    const std::string path = common::UpperAscii("\\\\?\\USB#" + vendorProduct + "#" + device + "#" + kInterfaceClass);
     if (std::find(attached.begin(), attached.end(), path) != attached.end()) found = path;
   }
   return found;

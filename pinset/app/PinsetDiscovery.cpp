@@ -21,10 +21,6 @@ constexpr CustomName kCustomNames[] = {{"Custom_Wren-20XM", "Wren-20XM"},
                                        {"Custom_Wren-22XM", "Wren-22XM"},
                                        {"Custom_Wren-20M", "Wren-20M"}};
 
-std::string WithoutTrailingColon(const std::string& name) {
-  return !name.empty() && name.back() == ':' ? name.substr(0, name.size() - 1) : name;
-}
-
 // The settings after the baud rate in a Ports entry ("n,8,1", "e,7,1.5,x"), read by position as
 // the window takes them: 1 the parity letter, 3 the data bits digit, 5 and 6 the stop bits, then
 // the flow letter after them. Positions past the end of the text read as nothing.
@@ -72,10 +68,10 @@ std::optional<DiscoveredPort> FromPrinter(const std::string& printerName, const 
       port.baudRate = std::atoi(entry->substr(0, comma).c_str());
       ApplyLineSettings(comma == std::string::npos ? std::string() : entry->substr(comma + 1), port);
     }
-    port.portName = WithoutTrailingColon(port.portName);
+    port.portName = printerlink::WithoutTrailingColon(port.portName);
   } else if (kind == "LPT") {
     port.interfaceKind = LinkKind::Parallel;
-    port.portName = WithoutTrailingColon(port.portName);
+    port.portName = printerlink::WithoutTrailingColon(port.portName);
   } else if (kind == "USB") {
     port.interfaceKind = LinkKind::USB;
   } else if (kind.rfind("IP", 0) == 0) {
