@@ -27,10 +27,10 @@ source "$top/scripts/printer-sim-start.sh"
 source "$top/scripts/wine-pinset-common.sh"
 cli=$build/host/tools/pinset-cli/pinset-cli
 caption=$pinset_caption
-status="Printer Status"
+status=$pinset_status
 # Control ids of the status dialog.
-settings_tab=1010 get_status=1002 set_status=1003 initialize_status=1006 status_exit=1007
-save_status=1004 load_status=1005
+settings_tab=$pinset_settings_tab get_status=$pinset_get_status set_status=$pinset_set_status
+initialize_status=1006 status_exit=1007 save_status=1004 load_status=1005
 # On the memory switch page: the switch number and "&Next >" (page:1010: the tab control has 1010 too).
 switch_number=1000 next_page=page:1010
 # On the printer setting page: the code page list and the entrance time.
@@ -42,7 +42,7 @@ status_buttons=("1011:Print Status" "1009:Print Codepage" "1002:Get Status" "100
                 "1005:Load Status" "1006:Initialize Status" "1007:Exit")
 firmware_text=1059 model_text=1061
 # Control ids of the main window.
-check=1001 exit_button=2
+check=$pinset_check exit_button=2
 action_buttons=(1023 1030 1033)
 
 # enabled_state ID: "disabled" or "enabled", as the window's control list shows control ID.
@@ -57,14 +57,6 @@ button_state() {
   local line
   line=$(grep -E "^ *${1%%:*} +Button +\"${1#*:}\"" <<<"$controls") || fail "the window has no button $1"
   if grep -q '(disabled)$' <<<"$line"; then echo disabled; else echo enabled; fi
-}
-
-# press_expecting WINDOW ID CAPTION TEXT NAME: presses button ID (called NAME) of WINDOW; a message
-# box captioned CAPTION must then say TEXT (it is left in said, and answered).
-press_expecting() {
-  drive click "$1" "$2" || fail "cannot press $5"
-  said=$(drive message "$3" 60) || fail "no \"$3\" box after $5"
-  [ "$said" = "$4" ] || fail "$5 said \"$said\""
 }
 
 # choose_file DIALOG BUTTON PATH: presses BUTTON of the status dialog, types PATH (a Unix path, given
@@ -111,7 +103,7 @@ shot "$out/connected.png" "$caption" || fail "no screenshot of the connected win
 (drive wait "Please wait" 60 && { sleep 0.5; /usr/bin/import -window root "$out/waiting-window.png" || true; }) \
   >"$out/wait-window.log" 2>&1 &
 waiter=$!
-drive click "$caption" 1030 || fail "cannot press Run Manager"
+drive click "$caption" $pinset_run_manager || fail "cannot press Run Manager"
 wait "$waiter" || fail "no waiting window after Run Manager: $(cat "$out/wait-window.log")"
 echo "Run Manager: the waiting window is shown"
 drive wait "$status" 30 || fail "no \"$status\" dialog"
@@ -144,10 +136,13 @@ shown=$(drive text "$status" $model_text) || fail "cannot read the printer model
 [ "$shown" = P-8 ] || fail "the printer model shows \"$shown\""
 shot "$out/printer-setting-page.png" "$status" || fail "no screenshot of the printer setting page"
 
-# "Save Status" into a file chosen in the file dialog: the record of the printer as read.
+# "Save Status" into a file chosen in the file dialog: the record of the printer as read. A file of
+# the user's already named like the write's temporary file must survive the save untouched.
 sts_file="$run/shop.sts"
+printf 'notes of the shop\r\n' > "$sts_file.new"
 choose_file "Save current status" $save_status "$sts_file"
 [ -f "$sts_file" ] || fail "Save Status wrote no file"
+[ "$(cat "$sts_file.new")" = $'notes of the shop\r' ] || fail "Save Status overwrote the file $sts_file.new"
 read -r sts_size sts_code_page sts_entrance sts_switch4 < <(python3 - "$sts_file" <<'PYTHON'
 import struct, sys
 data = open(sys.argv[1], "rb").read()

@@ -28,6 +28,18 @@ class FileHandle {
   HANDLE handle_;
 };
 
+// Creates a new, empty file beside `path` for a write to go to first: "PATH.new", or "PATH.new1" and
+// so on while a file of that name is already there, so that no file of the user's is overwritten.
+FileHandle CreateTemporaryBeside(const char* path, std::string& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = std::string(path) + ".new" + (attempt == 0 ? std::string() : std::to_string(attempt));
+    HANDLE handle = ::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) return FileHandle(handle);
+  }
+  return FileHandle(INVALID_HANDLE_VALUE);
+}
+
 }  // namespace
 
 uint32_t GetFileAttributesA(const char* path) {
@@ -73,10 +85,9 @@ bool ReadFileStart(const char* path, size_t maxBytes, std::vector<uint8_t>& out)
 
 bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
   if (path == nullptr) return false;
-  std::string temporary = std::string(path) + ".new";
+  std::string temporary;
   {
-    FileHandle file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file = CreateTemporaryBeside(path, temporary);
     if (!file.IsOpen()) return false;
     DWORD written = 0;
     bool ok = data.empty() || (::WriteFile(file.Get(), data.data(), static_cast<DWORD>(data.size()),
