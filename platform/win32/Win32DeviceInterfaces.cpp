@@ -7,6 +7,7 @@
 #include <setupapi.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/win32/Win32HandleCast.h"
@@ -63,8 +64,11 @@ DeviceBroadcast ReadBroadcast(const DEV_BROADCAST_HDR& header) {
 
 LRESULT CALLBACK DeviceChangeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
+    // The window takes the procedure over here and frees it at WM_NCDESTROY, which also comes
+    // when the creation fails after this point.
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    auto* handedOver = static_cast<std::unique_ptr<DeviceChangeProcedure>*>(create->lpCreateParams);
+    ::SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(handedOver->release()));
   }
   auto* procedure = reinterpret_cast<DeviceChangeProcedure*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
   if (message == WM_DEVICECHANGE && procedure != nullptr) {
@@ -128,12 +132,11 @@ bool SetupDiGetDeviceInterfaceDetailA(DeviceInfoSet set, const DeviceInterfaceDa
 
 WindowHandle CreateDeviceChangeWindow(const char* windowName, int controlId, DeviceChangeProcedure procedure) {
   if (!RegisterWindowClass()) return 0;
-  auto* kept = new DeviceChangeProcedure(std::move(procedure));
+  // Still held here only when the creation failed before the window took it over.
+  auto kept = std::make_unique<DeviceChangeProcedure>(std::move(procedure));
   HWND window = ::CreateWindowExA(0, kWindowClass, windowName, WS_CHILD, 0, 0, 0, 0, ::GetDesktopWindow(),
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), ::GetModuleHandleA(nullptr),
-                                  kept);
-  // A window that was never made never saw WM_NCDESTROY: the procedure is freed here.
-  if (window == nullptr) delete kept;
+                                  &kept);
   return reinterpret_cast<WindowHandle>(window);
 }
 
