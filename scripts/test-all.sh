@@ -75,6 +75,8 @@ phase "Pinset's command test editor under Wine (win32 build, 32-bit)" \
   timeout 600 bash "$top/scripts/wine-pinset-editor-check.sh" "$build" "$logs/pinset-editor"
 phase "Logoloft's key-code download, list and print under Wine (win32 build, 32-bit)" \
   timeout 600 bash "$top/scripts/wine-keycode-check.sh" "$build" "$logs/keycode"
+phase "Pinset's font download under Wine (win32 build, 32-bit)" \
+  timeout 600 bash "$top/scripts/wine-pinset-font-check.sh" "$build" "$logs/pinset-font"
 
 printf '\n=== summary\n'
 failed=0

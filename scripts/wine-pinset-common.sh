@@ -3,8 +3,12 @@
 # with the program and dialog-drive.exe, a virtual printer, the program started, Ethernet chosen
 # and the clean-up when the check exits.
 pinset_caption="Quillon P-8 Pinset V1.0.0"
-# Control ids of the main window: the Ethernet radio, the address and port fields.
-pinset_ethernet=1021 pinset_ip=1028 pinset_tcp_port=1029
+# Control ids of the main window: the Ethernet radio, the address and port fields, "Check
+# Communication" and "Run Manager".
+pinset_ethernet=1021 pinset_ip=1028 pinset_tcp_port=1029 pinset_check=1001 pinset_run_manager=1030
+# The status dialog, its settings tab and its "Get Status" and "Set Status".
+pinset_status="Printer Status"
+pinset_settings_tab=1010 pinset_get_status=1002 pinset_set_status=1003
 
 # pinset_run: a fresh run folder (in run) with Pinset.exe and dialog-drive.exe of the Windows build;
 # when the check exits, the program, every Wine process and the virtual printer end and the folder
@@ -53,4 +57,12 @@ pinset_choose_ethernet() {
   local shown
   shown=$(drive text "$pinset_caption" $pinset_ip) || fail "cannot read the address field"
   [ "$shown" = 127.0.0.1 ] || fail "the address field shows \"$shown\""
+}
+
+# press_expecting WINDOW ID CAPTION TEXT NAME: presses button ID (called NAME) of WINDOW; a message
+# box captioned CAPTION must then say TEXT (it is left in said, and answered).
+press_expecting() {
+  drive click "$1" "$2" || fail "cannot press $5"
+  said=$(drive message "$3" 60) || fail "no \"$3\" box after $5"
+  [ "$said" = "$4" ] || fail "$5 said \"$said\""
 }

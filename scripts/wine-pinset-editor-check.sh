@@ -21,7 +21,7 @@ source "$top/scripts/wine-pinset-common.sh"
 caption=$pinset_caption
 editor="Command Test Editor"
 # Control ids of the main window and of the editor.
-check=1001 exit_button=2 editor_button=1033
+exit_button=2 editor_button=1033
 command_text=1009 write_command=11 font_b=1116 close_editor=1
 # ESC @, centred, "P-8 editor", LF, GS V 66 0 (feed and cut).
 command="1b 40 1b 61 01 50 2d 38 20 65 64 69 74 6f 72 0a 1d 56 42 00"
@@ -32,9 +32,7 @@ pinset_printer
 pinset_start
 pinset_choose_ethernet
 
-drive click "$caption" $check || fail "cannot press Check Communication"
-said=$(drive message Information 60) || fail "no \"Information\" box after Check Communication"
-[ "$said" = "Printer is connected." ] || fail "Check Communication said \"$said\""
+press_expecting "$caption" $pinset_check Information "Printer is connected." "Check Communication"
 
 drive click "$caption" $editor_button || fail "cannot press Command Test Editor"
 drive wait "$editor" 60 || fail "no window \"$editor\""
