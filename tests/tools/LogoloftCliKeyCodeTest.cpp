@@ -1,5 +1,5 @@
 // logoloft-cli against a real printer-sim process for the key-code and two-colour flash models:
-// download, list, print and delete stored graphics, with the printouts as PNG receipts.
+// download, list, print and delete stored graphics (one or all), with the printouts as PNG receipts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +67,12 @@ TEST_F(LogoloftCliKeyCode, KeyCodeModelDownloadsListsPrintsAndDeletes) {
                           SmallLogo("a.bmp", 32));
     ASSERT_EQ(typed.status, 0) << typed.output;
     EXPECT_NE(RunCli("graphics" + to).output.find("key codes: 00 01 A0\n"), std::string::npos);
+
+    CliRun one = RunCli("delete --key 01" + to);
+    EXPECT_EQ(one.status, 0) << one.output;
+    EXPECT_NE(one.output.find("deleted NV graphic 01"), std::string::npos) << one.output;
+    CliRun left = RunCli("graphics" + to);
+    EXPECT_NE(left.output.find("key codes: 00 A0\n"), std::string::npos) << left.output;
 
     CliRun removed = RunCli("delete --all" + to);
     EXPECT_EQ(removed.status, 0) << removed.output;
