@@ -55,7 +55,7 @@ shot "$out/window-ethernet.png" "$caption" || fail "no screenshot of the window"
 cp "$run/NV.inf" "$run/NV.inf.before"
 open_dialog
 drive select-row "$dialog" $interface_list 1 || fail "cannot choose Parallel"
-# USB: the program has no USB discovery of its own yet, so it finds no printer.
+# USB: Wine has no USB printer for the discovery to find.
 drive select-row "$dialog" $interface_list 2 || fail "cannot choose USB"
 usb=$(drive entries "$dialog" $port_list) || fail "cannot read the port list"
 [ "$usb" = "Not Connect Printer" ] || fail "with no USB printer the port list reads \"$usb\""
