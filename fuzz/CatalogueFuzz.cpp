@@ -49,6 +49,7 @@ bool WriteWholeFile(const char* path, const std::vector<uint8_t>& data) {
 }  // namespace os
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace logoloft;
   infBytes.assign(data, data + size);
   const ModelCatalogue catalogue = LoadModelCatalogue(kInfPath);
   Check(catalogue.entries.size() <= 49);
