@@ -102,9 +102,11 @@ bool ReadLine(const std::string& line, PrinterState& state) {
       return false;
     }
     state.font.kind = static_cast<uint8_t>(fontKind);
-    // A font line of an older state file has no data: the font is known, its glyphs are not.
+    // A font line of an older state file has no data, and is written back with "-" for it: the font
+    // is known, its glyphs are not.
     std::string hex;
-    return !(in >> hex) || (Unhex(hex, state.font.data) && state.font.data.size() == state.font.dataBytes);
+    return !(in >> hex) ||
+           (Unhex(hex, state.font.data) && (state.font.data.empty() || state.font.data.size() == state.font.dataBytes));
   }
   if (kind == "nvbit") {
     NvBitImage image;

@@ -104,10 +104,19 @@ TEST(DoubleByteTextTest, TheStateFileKeepsTheFontData) {
   ASSERT_TRUE(ParsePrinterState(file, restored, nullptr));
   EXPECT_EQ(restored.font.data, printer.State().font.data);
 
-  std::stringstream older("p8-printer-state 1\nfont 4007 64 1025792 12345\n");
+  // A font line of an older file has no glyphs; written back, it must load again, or the next start
+  // would find the file damaged and drop every stored logo with it.
+  std::stringstream older("p8-printer-state 1\nfont 4007 64 1025792 12345\nnvbit 1 1 FFFFFFFFFFFFFFFF\n");
   ASSERT_TRUE(ParsePrinterState(older, restored, nullptr));
   EXPECT_TRUE(restored.fontInstalled);
   EXPECT_TRUE(restored.font.data.empty());
+  std::stringstream rewritten;
+  WritePrinterState(rewritten, restored);
+  PrinterState again;
+  std::string why;
+  ASSERT_TRUE(ParsePrinterState(rewritten, again, &why)) << why;
+  EXPECT_EQ(again.font.dataBytes, 1025792u);
+  EXPECT_EQ(again.nvBitImages.size(), 1u);
 }
 
 }  // namespace
