@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -42,11 +45,11 @@ class PrinterSimProcess {
       _exit(127);
     }
     close(out[1]);
-    output_ = fdopen(out[0], "r");
-    char line[256];
-    while (output_ && std::fgets(line, sizeof line, output_)) {
-      if ((std::sscanf(line, "listening on 127.0.0.1:%d", &port_) == 1 && port_ > 0) ||
-          std::string(line) == "serving on " + serialPath + "\n") {
+    output_ = out[0];
+    std::string line;
+    while (NextLine(-1, line)) {
+      if ((std::sscanf(line.c_str(), "listening on 127.0.0.1:%d", &port_) == 1 && port_ > 0) ||
+          line == "serving on " + serialPath + "\n") {
         listening_ = true;
         break;
       }
@@ -58,7 +61,7 @@ class PrinterSimProcess {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
-    if (output_) std::fclose(output_);
+    if (output_ >= 0) close(output_);
   }
 
   PrinterSimProcess(const PrinterSimProcess&) = delete;
@@ -66,10 +69,56 @@ class PrinterSimProcess {
 
   bool Listening() const { return listening_; }
   std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+  int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
+
+  // Whether the program has not ended yet.
+  bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+  // Reads what the program writes (stdout and stderr together) until a line holds `text`, for at
+  // most `timeoutMs`; whether one did.
+  bool WaitForOutput(const std::string& text, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string line;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+      if (left < 0 || !NextLine(static_cast<int>(left), line)) return false;
+      if (line.find(text) != std::string::npos) return true;
+    }
+  }
+
+  // Every line read so far, the "listening on" line and those before it included.
+  const std::string& Output() const { return seen_; }
 
  private:
+  // The next whole line of output, waiting at most `timeoutMs` for it (-1: until the program ends).
+  bool NextLine(int timeoutMs, std::string& line) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    size_t newline;
+    while ((newline = pending_.find('\n')) == std::string::npos) {
+      int wait = -1;
+      if (timeoutMs >= 0) {
+        wait = static_cast<int>(std::max<long long>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count()));
+      }
+      pollfd readable{output_, POLLIN, 0};
+      if (output_ < 0 || poll(&readable, 1, wait) != 1) return false;
+      char buffer[512];
+      const ssize_t n = read(output_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      pending_.append(buffer, static_cast<size_t>(n));
+    }
+    line = pending_.substr(0, newline + 1);
+    pending_.erase(0, newline + 1);
+    seen_ += line;
+    return true;
+  }
+
   int port_ = 0;
   pid_t pid_ = -1;
-  std::FILE* output_ = nullptr;
+  int output_ = -1;
+  std::string pending_;  // read, but not yet a whole line
+  std::string seen_;
   bool listening_ = false;
 };
