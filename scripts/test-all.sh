@@ -56,6 +56,8 @@ wine_usb() { timeout 600 bash "$top/scripts/wine-usb-check.sh" "$build" "$logs/u
 phase "install" install
 phase "host build" host_build
 phase "host tests" host_tests
+phase "fuzz targets built and run over their seeds (host, sanitizers)" \
+  timeout 1800 bash "$top/scripts/fuzz-seeds.sh" "$build"
 phase "win32 build (the deliverables: i686, win32 threads, static)" win32_build
 phase "imports of the win32 build (Windows 2000 and later)" imports
 phase "uninstall modules' export tables (win32 build)" sweeper_exports
