@@ -4,8 +4,9 @@
 # with "COM2" chosen installs the driver and the printer "Quillon P-8" on COM2:, which the spooler
 # then lists and keeps in the registry; the program folder holds the six files and the uninstall
 # entry is written; Driveclear.exe lists that printer, removes it with the driver, and the
-# uninstall entry is gone. Each box the programs show is logged with its text; the restart
-# questions are answered No. Screenshots of both progress windows at work and at the restart
+# uninstall entry, the monitor and the model's driver files are gone and the spooler's time-outs
+# are 15 and 90 again. Each box the programs show is logged with its text; the restart questions
+# are answered No, and any other box (an error the program reports) fails the check. Screenshots of both progress windows at work and at the restart
 # question go to OUT_DIR. Where Wine's spooler or SetupAPI does a step otherwise than Windows, the
 # check says so at its end.
 # Usage: bash scripts/wine-driver-check.sh BUILD_DIR OUT_DIR   (BUILD_DIR holds win32/)
@@ -50,7 +51,8 @@ require_32bit_wine "$run/dialog-drive.exe"
 
 # answer_boxes CAPTION PID LOG SHOT: until the program PID ends, logs the text of every box with
 # CAPTION and answers it: No to the restart question (after a screenshot SHOT of the screen with
-# the progress window behind it), OK to every other box.
+# the progress window behind it). Any other box is a failure the program reported (a spooler call's
+# error code, a module that did not load): the check fails with its text.
 answer_boxes() {
   local caption=$1 pid=$2 log=$3 screenshot=$4 text
   while kill -0 "$pid" 2>/dev/null; do
@@ -61,7 +63,7 @@ answer_boxes() {
       /usr/bin/import -window root "$screenshot" && echo "screenshot: $screenshot"
       drive click "$caption" 7 >/dev/null || fail "cannot answer No to the restart question"
     else
-      drive message "$caption" 10 >/dev/null || fail "cannot close the box"
+      fail "the program reported: $(tr '\r\n' '  ' <<<"$text")"
     fi
   done
 }
@@ -103,6 +105,15 @@ port=$(registry_value "$printer_key" Port)
 driver=$(registry_value "$printer_key" "Printer Driver")
 [ "$driver" = "Quillon P-8" ] || fail "the printer's driver is \"$driver\""
 echo "registry: printer \"Quillon P-8\" on $port with the driver \"$driver\""
+monitor_key='HKLM\System\CurrentControlSet\Control\Print\Monitors\Quillon Language Monitor P-8'
+wine reg query "$monitor_key" >/dev/null 2>&1 || fail "no monitor \"Quillon Language Monitor P-8\" in the registry"
+[ -e "$WINEPREFIX/drive_c/windows/system32/MONP8.DLL" ] || fail "no monitor file MONP8.DLL in the system folder"
+driver_folder=$WINEPREFIX/drive_c/windows/system32/spool/drivers/w32x86/3
+model_files=(P8E.DLL P8E.GPD UIP8.DLL UIP8.INI UNIP8.DLL)
+for file in "${model_files[@]}"; do
+  ls "$driver_folder" 2>/dev/null | grep -qix "$file" || fail "the driver folder lacks $file"
+done
+echo "the monitor is registered with MONP8.DLL, and the driver folder holds the model's files"
 for file in Driveclear.exe Logoloft.exe NV.inf Pinset.exe Sweeper5.dll Sweeper6.dll; do
   cmp -s "$medium/$file" "$program_folder/$file" || fail "the program folder lacks $file (or holds another one)"
 done
@@ -143,7 +154,21 @@ if wine reg query "$printer_key" >/dev/null 2>&1; then fail "the printer \"Quill
 drivers_key='HKLM\System\CurrentControlSet\Control\Print\Environments\Windows NT x86\Drivers\Version-3\Quillon P-8'
 if wine reg query "$drivers_key" >/dev/null 2>&1; then fail "the driver \"Quillon P-8\" is still there"; fi
 if wine reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall entry is still there"; fi
-echo "printer, driver and uninstall entry are gone"
+if wine reg query "$monitor_key" >/dev/null 2>&1; then fail "the monitor \"Quillon Language Monitor P-8\" is still there"; fi
+echo "printer, driver, monitor and uninstall entry are gone"
+# The model's own driver files go; the shared printer driver files stay for other printers.
+for file in "${model_files[@]}"; do
+  if ls "$driver_folder" 2>/dev/null | grep -qix "$file"; then fail "the driver file $file is still there"; fi
+done
+[ ! -e "$WINEPREFIX/drive_c/windows/system32/MONP8.DLL" ] || fail "the monitor file MONP8.DLL is still there"
+echo "the model's driver files and MONP8.DLL are gone; left in the driver folder: $(ls "$driver_folder" | tr '\n' ' ')"
+# The spooler's time-outs in the user's profile are back at the system's values.
+windows_key='HKCU\Software\Microsoft\Windows NT\CurrentVersion\Windows'
+not_selected=$(registry_value "$windows_key" DeviceNotSelectedTimeout)
+retry=$(registry_value "$windows_key" TransmissionRetryTimeout)
+[ "$not_selected" = 15 ] && [ "$retry" = 90 ] ||
+  fail "the time-outs read \"$not_selected\" and \"$retry\", not 15 and 90"
+echo "DeviceNotSelectedTimeout=15 and TransmissionRetryTimeout=90 in the user's profile"
 
 # What Wine's spooler and SetupAPI do otherwise than Windows' (the simulated machine's tests cover
 # these steps): said here, not failed.
