@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libbenchmark-dev libpng-dev imagemagick python3
           g++-mingw-w64-i686-win32 wine wine64 wine32:i386 xvfb xauth xdotool socat
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev iproute2)
 add_i386=0
 dpkg --print-foreign-architectures | grep -qx i386 || add_i386=1
 missing=()

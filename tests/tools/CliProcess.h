@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -32,6 +33,16 @@ inline CliRun RunProgram(const std::string& program, const std::string& argument
 
 // Runs logoloft-cli with these arguments and waits for it.
 inline CliRun RunCli(const std::string& arguments) { return RunProgram(kCli, arguments); }
+
+// Whether this machine lets a command have namespaces of its own (it needs root and unshare).
+inline bool PrivateNamespacesWork() { return std::system("unshare -m -n true >/dev/null 2>&1") == 0; }
+
+// Runs logoloft-cli in namespaces of its own (`kinds`: unshare's -n for a network, -m for mounts),
+// after the shell commands `setup` have arranged them there; nothing of it reaches the rest of the
+// machine. `setup` and `arguments` hold no single quote.
+inline CliRun RunCliAlone(const std::string& kinds, const std::string& setup, const std::string& arguments) {
+  return RunProgram("unshare " + kinds + " sh -c '" + setup + " && exec " + kCli + " " + arguments + "'", "");
+}
 
 // A fresh, empty folder in the temporary directory for every test, removed afterwards.
 class ScratchFolderTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/tools/CliProcess.h"
 
@@ -92,6 +93,34 @@ TEST_F(LogoloftCliConnection, AFailedConnectionNamesTheAddressAndTheCause) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "logoloft-cli: cannot connect to " + address +
                               ": connection refused (is the printer listening on that port?)\n");
+  }
+}
+
+// The other causes a connection fails for, each arranged so that no packet leaves this machine: the
+// kernel refuses a TCP connection to the broadcast address outright, and the others run in a network
+// of the command's own: a route of type "unreachable", and a route into its loopback device where
+// the connection is never answered (one SYN retry: the kernel gives up after 3 s).
+TEST_F(LogoloftCliConnection, UnreachableAndSilentAddressesNameTheCause) {
+  struct Case {
+    std::string setup;  // empty: no network of its own
+    std::string address;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {"", "255.255.255.255:9100", "network unreachable"},
+      // The cases that need root come last, so a machine without it still checks the first.
+      {"ip route add unreachable 203.0.113.0/24", "203.0.113.1:9100", "host unreachable"},
+      {"ip link set lo up && ip route add 203.0.113.0/24 dev lo && sysctl -qw net.ipv4.tcp_syn_retries=1",
+       "203.0.113.1:9100", "timed out"},
+  };
+  const bool alone = PrivateNamespacesWork();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cause);
+    const std::string arguments = "print --select 1 --to " + c.address;
+    if (!c.setup.empty() && !alone) GTEST_SKIP() << "a network of the command's own needs root and unshare";
+    CliRun run = c.setup.empty() ? RunCli(arguments) : RunCliAlone("-n", c.setup, arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "logoloft-cli: cannot connect to " + c.address + ": " + c.cause + "\n");
   }
 }
 

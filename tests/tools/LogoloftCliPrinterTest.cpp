@@ -1,5 +1,6 @@
 // logoloft-cli download and print against a real printer-sim process: the logos are stored and
-// printed, and models the upload dialog does not serve are refused before anything is sent.
+// printed, models the upload dialog does not serve are refused before anything is sent, and so is a
+// download with no catalogue to be found, naming where it looked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,20 @@ TEST_F(LogoloftCliPrinter, ModelsTheUploadDialogDoesNotServeAreRefused) {
     EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Failed to connected"), std::string::npos) << run.output;
   }
+}
+
+// Without --catalogue, and with no NV.inf beside the program nor in the tree (hidden from the command
+// alone by an empty file system over the tree's data folder), the message names both places.
+TEST_F(LogoloftCliPrinter, WithoutAnyCatalogueTheMessageNamesWhereItLooked) {
+  if (!PrivateNamespacesWork()) GTEST_SKIP() << "mounts of the command's own need root and unshare";
+  const std::string data = P8_SOURCE_DIR "/data";
+  CliRun run = RunCliAlone("-m", "mount -t tmpfs tmpfs " + data,
+                           "download --model P-8 --to 127.0.0.1:9 " + kSamples + "one-colour.bmp");
+  EXPECT_EQ(run.status, 1);
+  const std::string beside = (fs::canonical(kCli).parent_path() / "NV.inf").string();
+  EXPECT_EQ(run.output, "logoloft-cli: no model catalogue: looked for " + beside + " and " + kCatalogue +
+                            " (give one with --catalogue)\n");
+  EXPECT_TRUE(fs::exists(kCatalogue));  // hidden from that command only
 }
 
 }  // namespace

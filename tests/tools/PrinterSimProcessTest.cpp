@@ -1,6 +1,7 @@
 // The printer-sim program itself on a loopback port, spoken to over real sockets: a stream that feeds
-// far past the paper leaves it small, a client stalled inside a command holds up no other, and a
-// damaged state file is reported and replaced by an empty memory, with the printer still answering.
+// far past the paper leaves it small, a client stalled inside a command holds up no other, eight
+// clients are served at once and a ninth is turned away, each log line is shown once, and a damaged
+// state file is reported and replaced by an empty memory, with the printer still answering.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,13 @@ class LoopbackClient {
     return poll(&readable, 1, 0) != 0;
   }
 
+  // Whether the printer closes this connection within `timeoutMs` without sending anything.
+  bool ClosedWithin(int timeoutMs) {
+    pollfd readable{fd_, POLLIN, 0};
+    uint8_t byte;
+    return poll(&readable, 1, timeoutMs) == 1 && recv(fd_, &byte, 1, 0) <= 0;
+  }
+
  private:
   int fd_ = -1;
   bool connected_ = false;
@@ -137,6 +146,66 @@ TEST_F(PrinterSimProgram, AStalledClientHoldsUpNoOther) {
   // Well inside the 10 s that would free the printer from the stalled command.
   EXPECT_EQ(second.Receive(1, 4000), Bytes{kOnlineStatus}) << printer.Output();
   EXPECT_FALSE(stalled.ClosedOrReadable());  // still connected, still inside its command
+}
+
+// Eight clients connected at once are all answered; a ninth is closed unanswered with a "busy" line,
+// and once one of the eight has gone the next client is served again.
+TEST_F(PrinterSimProgram, ServesEightConnectionsAtOnceAndTurnsANinthAway) {
+  PrinterSimProcess printer((dir_ / "printer").string());
+  ASSERT_TRUE(printer.Listening()) << printer.Output();
+  std::vector<std::unique_ptr<LoopbackClient>> clients;
+  for (int i = 1; i <= 8; ++i) {
+    clients.push_back(std::make_unique<LoopbackClient>(printer.Port()));
+    ASSERT_TRUE(clients.back()->Connected());
+    // One at a time, so none waits in the listen queue behind the others.
+    ASSERT_TRUE(printer.WaitForOutput("connection " + std::to_string(i) + " opened", kAnswerMs)) << printer.Output();
+  }
+  for (auto& client : clients) ASSERT_TRUE(client->Send(kStatusQuery));
+  for (auto& client : clients) EXPECT_EQ(client->Receive(1, kAnswerMs), Bytes{kOnlineStatus}) << printer.Output();
+
+  LoopbackClient ninth(printer.Port());
+  ASSERT_TRUE(ninth.Connected());  // the system takes the connection; the program then closes it
+  ASSERT_TRUE(ninth.Send(kStatusQuery));
+  EXPECT_TRUE(printer.WaitForOutput("refused a connection: busy with 8 connections", kAnswerMs)) << printer.Output();
+  EXPECT_TRUE(ninth.ClosedWithin(kAnswerMs));
+
+  clients.erase(clients.begin());
+  ASSERT_TRUE(printer.WaitForOutput("connection 1 closed", kAnswerMs)) << printer.Output();
+  LoopbackClient next(printer.Port());
+  ASSERT_TRUE(next.Connected());
+  ASSERT_TRUE(printer.WaitForOutput("connection 9 opened", kAnswerMs)) << printer.Output();
+  ASSERT_TRUE(next.Send(kStatusQuery));
+  EXPECT_EQ(next.Receive(1, kAnswerMs), Bytes{kOnlineStatus}) << printer.Output();
+}
+
+// The program shows each line of the printer's log once, as it comes: a connection that closes
+// does not show the lines of the earlier ones again.
+TEST_F(PrinterSimProgram, ShowsEachLogLineOnce) {
+  PrinterSimProcess printer((dir_ / "printer").string());
+  ASSERT_TRUE(printer.Listening()) << printer.Output();
+  for (int number = 1; number <= 2; ++number) {
+    {
+      LoopbackClient client(printer.Port());
+      ASSERT_TRUE(client.Connected());
+      ASSERT_TRUE(client.Send({0x1C, 0x70, static_cast<uint8_t>(number), 0x00}));  // FS p of a logo never stored
+      ASSERT_TRUE(client.Send(kStatusQuery));
+      EXPECT_EQ(client.Receive(1, kAnswerMs), Bytes{kOnlineStatus});
+      EXPECT_TRUE(printer.WaitForOutput("FS p: no NV bit image " + std::to_string(number), kAnswerMs))
+          << printer.Output();
+    }
+    ASSERT_TRUE(printer.WaitForOutput("connection " + std::to_string(number) + " closed", kAnswerMs))
+        << printer.Output();
+  }
+  // What the program shows when a connection closes comes before it opens the next one.
+  LoopbackClient third(printer.Port());
+  ASSERT_TRUE(third.Connected());
+  ASSERT_TRUE(printer.WaitForOutput("connection 3 opened", kAnswerMs)) << printer.Output();
+  const std::string& output = printer.Output();
+  for (const std::string line : {"FS p: no NV bit image 1", "FS p: no NV bit image 2"}) {
+    size_t shown = 0;
+    for (size_t at = output.find(line); at != std::string::npos; at = output.find(line, at + 1)) ++shown;
+    EXPECT_EQ(shown, 1u) << output;
+  }
 }
 
 // A stored graphic of negative width damages the state file: the program says so, starts with an
