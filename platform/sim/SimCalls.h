@@ -14,6 +14,9 @@ std::vector<std::string> SystemCalls();
 void ClearSystemCalls();
 // Every later call named `call` (e.g. "DeleteMonitorA") fails with `error` until cleared.
 void FailSystemCall(const std::string& call, uint32_t error);
+// The call recorded exactly as `recordedCall` (e.g. "GetPrinterA(Bar, 2)") fails with `error` until
+// cleared; the same call with other arguments goes on.
+void FailExactSystemCall(const std::string& recordedCall, uint32_t error);
 void ClearSystemCallFailures();
 
 }  // namespace sim

@@ -1,10 +1,12 @@
 // logoloft-cli on serial and parallel devices: a download into printer-sim over a pseudo-terminal
 // pair with the serial pacing and a print over the same line, a parallel target that is a file
-// holding exactly the bytes prn writes, and one-line errors for targets that cannot be opened.
+// holding exactly the bytes prn writes, a send the device stops taking part-way, and one-line
+// errors for targets that cannot be opened.
 // These run in real time: the download waits as the upload dialog does (a few seconds).
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,30 @@ std::vector<uint8_t> FileBytes(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// While it lives, files the programs it starts write stop growing at `bytes`: a write past that
+// fails (SIGXFSZ ignored, so as an error and not the end of the program), as a printer that stops
+// taking bytes would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limited = before_;
+    limited.rlim_cur = bytes;
+    set_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    signalBefore_ = signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, signalBefore_);
+  }
+  bool Set() const { return set_; }
+
+ private:
+  rlimit before_{};
+  bool set_ = false;
+  sighandler_t signalBefore_ = SIG_DFL;
+};
+
 class LogoloftCliDevice : public ScratchFolderTest {
  protected:
   LogoloftCliDevice() : ScratchFolderTest("logoloft-cli-device") {}
@@ -162,6 +188,25 @@ TEST_F(LogoloftCliDevice, AParallelTargetFileHoldsExactlyTheBytesPrnWrites) {
   const CliRun download = RunCli("download --model Wren-60 --to lpt:" + Path("printer.out") + " " + bitmap);
   ASSERT_EQ(download.status, 0) << download.output;
   EXPECT_EQ(FileBytes(Path("printer.out")), FileBytes(Path("expected.prn")));
+}
+
+TEST_F(LogoloftCliDevice, ASendTheDeviceStopsTakingSaysHowManyBytesWentIn) {
+  std::string data;
+  for (int i = 0; i < 20000; ++i) data += static_cast<char>('A' + i % 26);
+  std::ofstream(Path("logo.prn"), std::ios::binary) << data;
+  std::ofstream(Path("printer.out")).put('x');
+  CliRun send{};
+  {
+    // Parallel pieces are 4096 bytes: the first two go in whole, the third finds the device full.
+    FileSizeLimit limit(8192);
+    ASSERT_TRUE(limit.Set());
+    send = RunCli("send " + Path("logo.prn") + " --to lpt:" + Path("printer.out"));
+  }
+  EXPECT_EQ(send.status, 1);
+  EXPECT_EQ(send.output, "logoloft-cli: sending " + Path("logo.prn") + " to lpt:" + Path("printer.out") +
+                             " stopped after 8192 of 20000 bytes: the printer did not take the rest in time\n");
+  const std::vector<uint8_t> taken = FileBytes(Path("printer.out"));
+  EXPECT_EQ(taken, std::vector<uint8_t>(data.begin(), data.begin() + 8192));
 }
 
 TEST_F(LogoloftCliDevice, TargetsThatCannotBeOpenedSayWhyInOneLine) {

@@ -31,6 +31,11 @@ bool CopyFolder(kernel::Machine& machine, const char* folder, char* buffer, uint
 
 std::string Mode(uint32_t access) { return std::to_string(access); }
 
+// An open printer handle as a recorded call names it: the printer's name, "server" or "invalid".
+std::string HandleText(bool known, const std::string& name) {
+  return known ? (name.empty() ? "server" : name) : "invalid";
+}
+
 // The printer behind an open printer handle; null (with the last error set) for an unknown handle,
 // the server's handle or a printer deleted meanwhile.
 KeyNode* OpenPrinterKey(kernel::Machine& machine, os::PrinterHandle handle) {
@@ -100,9 +105,7 @@ bool ClosePrinter(PrinterHandle handle) {
   sim::kernel::Machine& m = guard.machine();
   std::string name;
   const bool known = sim::OpenName(m, handle, name);
-  if (!sim::BeginCallLocked(m, "ClosePrinter", {known ? (name.empty() ? "server" : name) : "invalid"})) {
-    return false;
-  }
+  if (!sim::BeginCallLocked(m, "ClosePrinter", {sim::HandleText(known, name)})) return false;
   if (!known) return sim::FailLocked(m, kErrorInvalidHandle);
   m.system.printers.erase(handle);
   return true;
@@ -122,7 +125,9 @@ bool DeletePrinter(PrinterHandle handle) {
 bool GetPrinterA(PrinterHandle handle, PrinterInfo2& printer) {
   sim::kernel::MachineGuard guard;
   sim::kernel::Machine& m = guard.machine();
-  if (!sim::Begin(m, "GetPrinterA", {2u})) return false;
+  std::string name;
+  const bool known = sim::OpenName(m, handle, name);
+  if (!sim::Begin(m, "GetPrinterA", {sim::HandleText(known, name), 2u})) return false;
   sim::KeyNode* key = sim::OpenPrinterKey(m, handle);
   if (!key) return false;
   printer = sim::PrinterOf(*key);

@@ -14,7 +14,10 @@ uint32_t RecordCallLocked(kernel::Machine& machine, const std::string& name,
     call += arg.text;
     first = false;
   }
-  machine.system.log.calls.push_back(call + ")");
+  call += ")";
+  machine.system.log.calls.push_back(call);
+  auto exact = machine.system.log.exactFailures.find(call);
+  if (exact != machine.system.log.exactFailures.end()) return exact->second;
   auto failure = machine.system.log.failures.find(name);
   return failure == machine.system.log.failures.end() ? 0 : failure->second;
 }
@@ -50,9 +53,15 @@ void FailSystemCall(const std::string& call, uint32_t error) {
   guard.machine().system.log.failures[call] = error;
 }
 
+void FailExactSystemCall(const std::string& recordedCall, uint32_t error) {
+  kernel::MachineGuard guard;
+  guard.machine().system.log.exactFailures[recordedCall] = error;
+}
+
 void ClearSystemCallFailures() {
   kernel::MachineGuard guard;
   guard.machine().system.log.failures.clear();
+  guard.machine().system.log.exactFailures.clear();
 }
 
 }  // namespace sim

@@ -21,6 +21,7 @@ namespace sim {
 struct CallLogState {
   std::vector<std::string> calls;
   std::map<std::string, uint32_t> failures;  // call name -> error it fails with
+  std::map<std::string, uint32_t> exactFailures;  // a call as recorded, with its arguments -> error
 };
 
 struct ModuleImage {
