@@ -31,8 +31,9 @@ for pair in Sweeper5:RemoveFromWin2k Sweeper6:RemoveFromVISTA; do
   rva=$(echo "$table" | awk '/Export RVA/ { print $(NF - 2); exit }')
   image=$("$objdump" -p "$dll" | awk '/^ImageBase/ { print $2 }')
   start=$((0x$image + 0x$rva))
+  # awk reads the listing to its end (an early exit would end objdump with SIGPIPE mid-write).
   code=$("$objdump" -d --start-address=$start --stop-address=$((start + 256)) "$dll" |
-         awk '/^[0-9a-f]+ </ { on = 1 } on && /\t/ { print } on && /\tret/ { exit }')
+         awk '/^[0-9a-f]+ </ { on = 1 } on && !done && /\t/ { print } on && /\tret/ { done = 1 }')
   echo "  code of $function:"
   echo "$code" | sed 's/^/    /'
   if ! echo "$code" | tail -n 1 | grep -Eq $'\tret *$'; then
@@ -40,9 +41,10 @@ for pair in Sweeper5:RemoveFromWin2k Sweeper6:RemoveFromVISTA; do
     failed=1
   fi
   echo "  imports: $("$objdump" -p "$dll" | awk '/DLL Name:/ { printf "%s ", $3 }')"
-  if "$objdump" -p "$dll" | awk '/DLL Name:/ { print tolower($3) }' |
-     grep -Evq '^(advapi32|kernel32|msvcrt|setupapi|shlwapi|user32)\.dll$|^winspool\.drv$'; then
-    echo "  FAILED: $module.dll imports a DLL that is not part of Windows"
+  others=$("$objdump" -p "$dll" | awk '/DLL Name:/ { print tolower($3) }' |
+           { grep -Ev '^(advapi32|kernel32|msvcrt|setupapi|shlwapi|user32)\.dll$|^winspool\.drv$' || true; })
+  if [ -n "$others" ]; then
+    echo "  FAILED: $module.dll imports a DLL that is not part of Windows: $others"
     failed=1
   fi
 done
