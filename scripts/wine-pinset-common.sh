@@ -1,7 +1,11 @@
-# Shared by the scripts that run Pinset.exe under Wine on a virtual screen (sourced, not run, after
-# wine-env.sh, wine-logoloft-common.sh for drive/shot/fail and printer-sim-start.sh): a run folder
-# with the program and dialog-drive.exe, a virtual printer, the program started, Ethernet chosen
-# and the clean-up when the check exits.
+# Shared by the scripts that run Pinset.exe under Wine on a virtual screen (sourced, not run, with
+# top set to the tree; it brings wine-env.sh, wine-logoloft-common.sh for drive/shot/fail and
+# printer-sim-start.sh): a run folder with the program and dialog-drive.exe, a virtual printer, the
+# program started, Ethernet chosen and the clean-up when the check exits.
+source "$top/scripts/wine-env.sh"
+source "$top/scripts/wine-logoloft-common.sh"
+source "$top/scripts/printer-sim-start.sh"
+
 pinset_caption="Quillon P-8 Pinset V1.0.0"
 # Control ids of the main window: the Ethernet radio, the address and port fields, "Check
 # Communication" and "Run Manager".

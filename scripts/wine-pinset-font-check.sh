@@ -18,9 +18,6 @@ out=$(mkdir -p "$2" && cd "$2" && pwd)
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$build" "$out"
 fi
-source "$top/scripts/wine-env.sh"
-source "$top/scripts/wine-logoloft-common.sh"
-source "$top/scripts/printer-sim-start.sh"
 source "$top/scripts/wine-pinset-common.sh"
 caption=$pinset_caption
 status=$pinset_status
